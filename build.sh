@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Builds Qindar on Debian and runs it or its tests.
+#   ./build.sh run    install what the build needs, build, and run the main job
+#   ./build.sh test   install what the build needs, build, and run every test
+#   ./build.sh deps   only install the Debian packages the build needs
+set -euo pipefail
+cd "$(dirname "$0")"
+
+PACKAGES=(
+  cmake ninja-build g++ pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev qt6-svg-dev
+  libharfbuzz-dev libharfbuzz-bin libfreetype-dev
+  libsdl2-dev libsndfile1-dev libpng-dev libjpeg-dev zlib1g-dev
+  fonts-hosny-amiri
+  python3
+)
+BUILD_DIR=${QINDAR_BUILD_DIR:-build}
+
+deps() {
+  local missing=()
+  for p in "${PACKAGES[@]}"; do
+    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+  done
+  [ ${#missing[@]} -eq 0 ] && return 0
+  local sudo=()
+  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -q
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
+}
+
+build() {
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  cmake --build "$BUILD_DIR"
+}
+
+run() {
+  # Until the reader's window exists, the main job packs the program's font
+  # pack from the Amiri Quran font and proves a stored block round trip.
+  local bin="$BUILD_DIR/bin" out="$BUILD_DIR/data"
+  mkdir -p "$out"
+  "$bin/blocktool" fontpack "$out/udf.udf" /usr/share/fonts/opentype/fonts-hosny-amiri/AmiriQuran.ttf
+  "$bin/blocktool" pack --kind 104 --prefix 75 README.md "$out/README.stored"
+  "$bin/blocktool" unpack --kind 104 --prefix 75 "$out/README.stored" "$out/README.unpacked"
+  cmp README.md "$out/README.unpacked"
+  echo "Font pack: $out/udf.udf ($(stat -c %s "$out/udf.udf") bytes)"
+  echo "README.md: $(stat -c %s README.md) bytes, stored in $(stat -c %s "$out/README.stored") bytes, unpacked identical"
+}
+
+runtests() {
+  ctest --test-dir "$BUILD_DIR" --output-on-failure -j "$(nproc)"
+}
+
+case "${1:-}" in
+  deps) deps ;;
+  run) deps; build; run ;;
+  test) deps; build; runtests ;;
+  *) echo "usage: $0 run|test|deps" >&2; exit 2 ;;
+esac

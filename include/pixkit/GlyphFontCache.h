@@ -1,0 +1,42 @@
+#pragma once
+// GlyphFontCache: the fonts that canvases draw glyphs with, found by face
+// name (compared in upper case), pixel height and style among the fonts
+// installed in this process, loaded once and shared. A face that is not
+// installed is reported as such; no other face stands in for it.
+// Use one cache per drawing thread at a time.
+
+#include "pixkit/Export.h"
+
+#include <QRawFont>
+#include <QString>
+
+#include <cstddef>
+#include <map>
+#include <tuple>
+
+struct FontSpec {
+    QString face;
+    int pixelHeight = 0; // the em height in pixels
+    bool bold = false;
+    bool italic = false;
+    bool underline = false;
+};
+
+class PIXKIT_API GlyphFontCache {
+public:
+    // A font past this count clears the cache before it is added.
+    static constexpr std::size_t kMaxFonts = 64;
+
+    // The raw font for `spec` (underline is drawn by the canvas), or null
+    // when the face is not installed or the height is not positive. The
+    // pointer stays valid until the cache is cleared, which a find past
+    // kMaxFonts fonts does.
+    const QRawFont* find(const FontSpec& spec);
+
+    std::size_t size() const { return m_fonts.size(); }
+    void clear() { m_fonts.clear(); }
+
+private:
+    using Key = std::tuple<QString, int, bool, bool>;
+    std::map<Key, QRawFont> m_fonts;
+};

@@ -1,0 +1,75 @@
+#pragma once
+// CPixkit: bitmap creation and anti-aliased down-scaling (static members),
+// and, per object, the fonts that the object installed for this process.
+// Every bitmap returned is a new DibHandle owned by the caller. An object's
+// fonts are removed, and their temporary files deleted, when it is
+// destroyed; objects move but do not copy, so each font has one owner.
+
+#include "pixkit/ByteBlock.h"
+#include "pixkit/Dib.h"
+#include "pixkit/Export.h"
+
+#include <atomic>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// The cancel flag of page drawing: owned by the caller, raised (> 0) when
+// the bitmap being made is no longer wanted.
+using CancelFlag = std::atomic<char>;
+
+class PIXKIT_API CPixkit {
+public:
+    static constexpr int kMaxFonts = 512;
+
+    CPixkit() = default;
+    ~CPixkit();
+    CPixkit(CPixkit&& other) noexcept;
+    CPixkit& operator=(CPixkit&& other) noexcept;
+    CPixkit(const CPixkit&) = delete;
+    CPixkit& operator=(const CPixkit&) = delete;
+
+    // A zero-filled bitmap. Bit counts 1, 4 and 8 get a colour table (copied
+    // from `palette`, or a grey ramp when it is null), 32 is kept, any other
+    // value makes a 24-bit bitmap. `resolution` is in dots per inch. Null
+    // when the size is not positive or the memory cannot be had.
+    static DibHandle Px_CreateDib(long width, long height, void** bits, const RgbQuad* palette,
+                                  std::uint16_t bitCount, long resolution);
+
+    // Shrinks a 24-bit bitmap by `factor` with the weighted box filter of
+    // `kernelSize` (3 with 4, or 2 with 3). The result's resolution is
+    // resolution ÷ factor. Null when the source is not 24-bit, the pair is
+    // not one of those two, the memory cannot be had, or `cancel` is raised.
+    static DibHandle AntiAliasImage(const Dib& source, const CancelFlag* cancel, unsigned factor,
+                                    unsigned kernelSize, short resolution, short* outResolution);
+    static DibHandle AntiAliasImage2(const Dib& source, unsigned factor, unsigned kernelSize,
+                                     short resolution, short* outResolution);
+    static DibHandle AntiAliasImage_2(const Dib& source, const CancelFlag* cancel, unsigned factor,
+                                      unsigned kernelSize, short resolution, short* outResolution);
+
+    // Installs a complete TrueType file for this process through a temporary
+    // file. A font that the font database refuses is not kept. Needs a
+    // QGuiApplication.
+    void installFont(const ByteBlock& font);
+
+    // Installs every font of a "udf1" font pack whose stored blocks have the
+    // given kind byte and prefix length. True when the file was read and had
+    // at least one entry.
+    bool installFonts(const std::string& fileName, std::uint8_t kind, std::uint8_t prefixLength);
+
+    int installedCount() const { return m_count; }
+    // The temporary-file numbers of the installed fonts, in install order.
+    std::vector<std::uint32_t> installedNumbers() const;
+    // The family names that the installed fonts brought, in install order.
+    std::vector<std::string> installedFamilies() const;
+
+private:
+    void removeAll();
+
+    struct Installed {
+        std::uint32_t number = 0;
+        int fontId = -1;
+    };
+    Installed m_fonts[kMaxFonts] = {};
+    std::int16_t m_count = 0;
+};

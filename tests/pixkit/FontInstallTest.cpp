@@ -1,0 +1,219 @@
+#include "pixkit/Canvas.h"
+#include "pixkit/FontPack.h"
+#include "pixkit/Pixkit.h"
+#include "pixkit/StoredBlock.h"
+
+#include "FontPackWriter.h"
+#include "TestFonts.h"
+
+#include <QFile>
+#include <QFontDatabase>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+
+namespace {
+
+QString tempFile(const char* ending, std::uint32_t number)
+{
+    return QDir::tempPath() + "/TMA" + QString::number(number, 16).toUpper() + ending;
+}
+
+bool filesOf(std::uint32_t number)
+{
+    return QFile::exists(tempFile(".tmp", number)) && QFile::exists(tempFile(".TMB", number));
+}
+
+bool noFilesOf(std::uint32_t number)
+{
+    return !QFile::exists(tempFile(".tmp", number)) && !QFile::exists(tempFile(".TMB", number));
+}
+
+bool faceAvailable()
+{
+    GlyphFontCache fonts;
+    return fonts.find({kAmiriQuranFamily, 40}) != nullptr;
+}
+
+void writeBytes(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
+                                                static_cast<std::streamsize>(bytes.size()));
+}
+
+TEST(FontInstall, TwoInstallsOfOneFontAndCleanRemoval)
+{
+    ASSERT_FALSE(faceAvailable()) << "the test's font configuration must start without the face";
+    std::vector<std::uint32_t> numbers;
+    {
+        CPixkit kit;
+        const ByteBlock font(readTestFile(kAmiriQuranPath));
+        ASSERT_GT(font.size(), 100000u);
+        kit.installFont(font);
+        kit.installFont(font);
+        ASSERT_EQ(kit.installedCount(), 2);
+        numbers = kit.installedNumbers();
+        EXPECT_NE(numbers[0], numbers[1]);
+        for (std::uint32_t n : numbers) {
+            EXPECT_TRUE(filesOf(n)) << n;
+            EXPECT_EQ(QFile(tempFile(".tmp", n)).size(), static_cast<qint64>(font.size()));
+        }
+        EXPECT_EQ(kit.installedFamilies(), (std::vector<std::string>{kAmiriQuranFamily, kAmiriQuranFamily}));
+        EXPECT_TRUE(faceAvailable());
+    }
+    for (std::uint32_t n : numbers)
+        EXPECT_TRUE(noFilesOf(n)) << n;
+    EXPECT_FALSE(faceAvailable());
+}
+
+TEST(FontInstall, RefusedFontLeavesNothing)
+{
+    CPixkit kit;
+    const std::vector<std::uint8_t> notAFont(5000, 0x42);
+    kit.installFont(ByteBlock(notAFont));
+    EXPECT_EQ(kit.installedCount(), 0);
+    const QStringList leftovers = QDir(QDir::tempPath()).entryList({"TMA*"});
+    for (const QString& name : leftovers)
+        EXPECT_NE(QFile(QDir::tempPath() + "/" + name).size(), 5000) << name.toStdString();
+}
+
+TEST(FontInstall, MovingKeepsOneOwner)
+{
+    CPixkit first;
+    first.installFont(ByteBlock(readTestFile(kAmiriQuranPath)));
+    const std::uint32_t number = first.installedNumbers().at(0);
+    {
+        CPixkit second = std::move(first);
+        EXPECT_EQ(first.installedCount(), 0);
+        EXPECT_EQ(second.installedCount(), 1);
+        EXPECT_TRUE(filesOf(number));
+    }
+    EXPECT_TRUE(noFilesOf(number));
+}
+
+TEST(FontInstall, FontPack)
+{
+    QTemporaryDir dir;
+    const std::vector<std::uint8_t> font = readTestFile(kAmiriQuranPath);
+    std::vector<std::uint8_t> pack = writers::writeFontPack({{"AmiriQuran.ttf", font}, {"second", font}, {"third", font}});
+    // Clear the second entry's offset: such an entry holds no font.
+    const std::size_t secondOffset = fontpack::kHeaderSize + 2 + fontpack::kEntrySize + fontpack::kEntryNameSize + 4;
+    std::fill(pack.begin() + static_cast<long>(secondOffset), pack.begin() + static_cast<long>(secondOffset) + 4, 0);
+    const std::string path = dir.filePath("udf.udf").toStdString();
+    writeBytes(path, pack);
+
+    CPixkit kit;
+    EXPECT_TRUE(kit.installFonts(path, storedkind::kFontKind, storedkind::kFontPrefix));
+    EXPECT_EQ(kit.installedCount(), 2);
+
+    CPixkit wrongKind;
+    EXPECT_TRUE(wrongKind.installFonts(path, storedkind::kGlossaryKind, storedkind::kFontPrefix))
+        << "the file was read; its blocks just do not decode as asked";
+    EXPECT_EQ(wrongKind.installedCount(), 0);
+}
+
+TEST(FontInstall, ForeignOrDamagedPacks)
+{
+    QTemporaryDir dir;
+    const std::vector<std::uint8_t> good =
+        writers::writeFontPack({{"AmiriQuran.ttf", readTestFile(kAmiriQuranPath)}});
+    struct Case {
+        const char* what;
+        std::vector<std::uint8_t> bytes;
+        bool read;
+        int installed;
+    };
+    std::vector<std::uint8_t> noEntries = good;
+    noEntries[10] = noEntries[11] = 0;
+    std::vector<std::uint8_t> badMagic = good;
+    badMagic[3] = '2';
+    std::vector<std::uint8_t> truncated(good.begin(), good.begin() + static_cast<long>(good.size() / 2));
+    std::vector<std::uint8_t> tableOutside = good;
+    tableOutside[6] = 0xFF;
+    tableOutside[7] = 0xFF;
+    tableOutside[8] = 0xFF;
+    tableOutside[9] = 0x00;
+    const Case cases[] = {
+        {"good", good, true, 1},
+        {"no entries", noEntries, false, 0},
+        {"another magic", badMagic, false, 0},
+        {"cut in half", truncated, true, 0},
+        {"table past the end", tableOutside, false, 0},
+        {"empty file", {}, false, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string path = dir.filePath("pack.udf").toStdString();
+        writeBytes(path, c.bytes);
+        CPixkit kit;
+        EXPECT_EQ(kit.installFonts(path, storedkind::kFontKind, storedkind::kFontPrefix), c.read);
+        EXPECT_EQ(kit.installedCount(), c.installed);
+    }
+    CPixkit kit;
+    EXPECT_FALSE(kit.installFonts(dir.filePath("missing.udf").toStdString(), 108, 106));
+}
+
+// A glyph drawn by index lands where its outline says, in two colours only.
+TEST(CanvasGlyph, DrawsTheOutlineOfTheIndexedGlyph)
+{
+    CPixkit kit;
+    kit.installFont(ByteBlock(readTestFile(kAmiriQuranPath)));
+    GlyphFontCache fonts;
+    const FontSpec spec{kAmiriQuranFamily, 80};
+    const QRawFont* raw = fonts.find(spec);
+    ASSERT_NE(raw, nullptr);
+    const QList<quint32> glyphs = raw->glyphIndexesForString(QStringLiteral("\u0643")); // kaf
+    ASSERT_EQ(glyphs.size(), 1);
+    ASSERT_NE(glyphs[0], 0u);
+    const QRectF outline = raw->pathForGlyph(glyphs[0]).boundingRect();
+    ASSERT_GT(outline.width(), 10);
+
+    constexpr int kX = 60;
+    constexpr int kBaseline = 120;
+    DibHandle dib = CPixkit::Px_CreateDib(200, 200, nullptr, nullptr, 24, 0);
+    {
+        Canvas c(*dib, fonts);
+        c.fill({0, 0, 200, 200}, 0xE6FFFF);
+        ASSERT_TRUE(c.selectFont(spec));
+        c.setTextColour(0x00112233);
+        ASSERT_TRUE(c.glyph(kX, kBaseline, glyphs[0]));
+    }
+    int ink = 0;
+    int left = 200, top = 200, right = 0, bottom = 0;
+    for (int y = 0; y < 200; ++y)
+        for (int x = 0; x < 200; ++x) {
+            const std::uint8_t* p = dib->row(y) + x * 3;
+            const bool isInk = p[0] == 0x11 && p[1] == 0x22 && p[2] == 0x33;
+            const bool isPage = p[0] == 0xE6 && p[1] == 0xFF && p[2] == 0xFF;
+            ASSERT_TRUE(isInk || isPage) << "antialiased pixel at " << x << "," << y;
+            if (isInk) {
+                ++ink;
+                left = std::min(left, x);
+                top = std::min(top, y);
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+        }
+    ASSERT_GT(ink, 50);
+    // Hinting may move edges by a pixel or two.
+    EXPECT_NEAR(left, kX + outline.left(), 2);
+    EXPECT_NEAR(right, kX + outline.right(), 2);
+    EXPECT_NEAR(top, kBaseline + outline.top(), 2);
+    EXPECT_NEAR(bottom, kBaseline + outline.bottom(), 2);
+}
+
+TEST(CanvasGlyph, MissingFaceFailsAndDrawsNothing)
+{
+    DibHandle dib = CPixkit::Px_CreateDib(50, 50, nullptr, nullptr, 24, 0);
+    GlyphFontCache fonts;
+    Canvas c(*dib, fonts);
+    EXPECT_FALSE(c.selectFont({"No Such Face", 30}));
+    EXPECT_FALSE(c.glyph(10, 40, 5));
+    EXPECT_FALSE(c.selectFont({kAmiriQuranFamily, 30})) << "not installed in this test";
+    for (int i = 0; i < dib->stride() * 50; ++i)
+        ASSERT_EQ(dib->bits()[i], 0);
+}
+
+} // namespace

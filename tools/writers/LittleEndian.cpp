@@ -1,0 +1,27 @@
+#include "LittleEndian.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace writers {
+
+void ByteSink::u16(std::uint16_t v)
+{
+    u8(static_cast<std::uint8_t>(v));
+    u8(static_cast<std::uint8_t>(v >> 8));
+}
+
+void ByteSink::u32(std::uint32_t v)
+{
+    u16(static_cast<std::uint16_t>(v));
+    u16(static_cast<std::uint16_t>(v >> 16));
+}
+
+void ByteSink::fixedText(const char* text, std::size_t count)
+{
+    const std::size_t length = std::min(std::strlen(text), count);
+    m_bytes.insert(m_bytes.end(), text, text + length);
+    m_bytes.insert(m_bytes.end(), count - length, 0);
+}
+
+} // namespace writers

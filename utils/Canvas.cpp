@@ -1,0 +1,192 @@
+#include "pixkit/Canvas.h"
+
+#include <QGlyphRun>
+
+#include <algorithm>
+#include <stdexcept>
+
+QColor toQColor(Colour colour)
+{
+    return QColor(static_cast<int>(colour & 0xFF), static_cast<int>((colour >> 8) & 0xFF),
+                  static_cast<int>((colour >> 16) & 0xFF));
+}
+
+namespace {
+
+QRect toQRect(const PixRect& r)
+{
+    return QRect(r.left, r.top, r.width(), r.height());
+}
+
+QPainter::CompositionMode compositionFor(RasterOp op)
+{
+    switch (op) {
+    case RasterOp::And: return QPainter::RasterOp_SourceAndDestination;
+    case RasterOp::Xor: return QPainter::RasterOp_SourceXorDestination;
+    case RasterOp::Copy: break;
+    }
+    return QPainter::CompositionMode_Source;
+}
+
+} // namespace
+
+Canvas::Canvas(Dib& target, GlyphFontCache& fonts) : m_image(target.image()), m_fonts(fonts)
+{
+    if (target.bitCount() != 24 && target.bitCount() != 32)
+        throw std::invalid_argument("a canvas draws only into 24- or 32-bit bitmaps");
+    m_painter.begin(&m_image);
+    m_painter.setRenderHint(QPainter::Antialiasing, false);
+    m_painter.setRenderHint(QPainter::TextAntialiasing, false);
+    m_painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+Canvas::~Canvas()
+{
+    m_painter.end();
+}
+
+void Canvas::fill(const PixRect& r, Colour colour)
+{
+    m_painter.fillRect(toQRect(r), toQColor(colour));
+}
+
+void Canvas::setPen(Colour colour, int width)
+{
+    m_penColour = toQColor(colour);
+    m_penWidth = std::max(1, width);
+    m_hasPen = true;
+}
+
+void Canvas::noPen()
+{
+    m_hasPen = false;
+}
+
+void Canvas::setBrush(Colour colour)
+{
+    m_brushColour = toQColor(colour);
+    m_hasBrush = true;
+}
+
+void Canvas::noBrush()
+{
+    m_hasBrush = false;
+}
+
+void Canvas::line(PixPoint from, PixPoint to)
+{
+    if (!m_hasPen)
+        return;
+    m_painter.setPen(QPen(m_penColour, m_penWidth, Qt::SolidLine, Qt::SquareCap));
+    m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
+}
+
+QPainterPath Canvas::roundedPath(const PixRect& r, int inset, int cornerWidth, int cornerHeight) const
+{
+    QPainterPath path;
+    const QRectF box(r.left + inset, r.top + inset, r.width() - 2 * inset, r.height() - 2 * inset);
+    if (box.width() <= 0 || box.height() <= 0)
+        return path;
+    const qreal rx = std::max(0, cornerWidth / 2 - inset);
+    const qreal ry = std::max(0, cornerHeight / 2 - inset);
+    if (rx <= 0 || ry <= 0)
+        path.addRect(box);
+    else
+        path.addRoundedRect(box, rx, ry);
+    return path;
+}
+
+void Canvas::framed(const QPainterPath& outer, const QPainterPath& inner)
+{
+    m_painter.setPen(Qt::NoPen);
+    if (m_hasPen)
+        m_painter.fillPath(outer.subtracted(inner), m_penColour);
+    if (m_hasBrush)
+        m_painter.fillPath(m_hasPen ? inner : outer, m_brushColour);
+}
+
+void Canvas::rectangle(const PixRect& r)
+{
+    roundRect(r, 0, 0);
+}
+
+void Canvas::roundRect(const PixRect& r, int cornerWidth, int cornerHeight)
+{
+    framed(roundedPath(r, 0, cornerWidth, cornerHeight),
+           roundedPath(r, m_penWidth, cornerWidth, cornerHeight));
+}
+
+void Canvas::ellipse(const PixRect& r)
+{
+    QPainterPath outer;
+    outer.addEllipse(QRectF(toQRect(r)));
+    QPainterPath inner;
+    const int p = m_penWidth;
+    if (r.width() > 2 * p && r.height() > 2 * p)
+        inner.addEllipse(QRectF(r.left + p, r.top + p, r.width() - 2 * p, r.height() - 2 * p));
+    framed(outer, inner);
+}
+
+void Canvas::polygon(std::span<const PixPoint> points)
+{
+    if (points.size() < 2)
+        return;
+    QPolygon shape;
+    for (const PixPoint& p : points)
+        shape << QPoint(p.x, p.y);
+    m_painter.setPen(m_hasPen ? QPen(m_penColour, m_penWidth) : QPen(Qt::NoPen));
+    m_painter.setBrush(m_hasBrush ? QBrush(m_brushColour) : QBrush(Qt::NoBrush));
+    m_painter.drawPolygon(shape, Qt::OddEvenFill);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void Canvas::clipRoundRect(const PixRect& r, int cornerWidth, int cornerHeight)
+{
+    m_painter.setClipPath(roundedPath(r, 0, cornerWidth, cornerHeight));
+}
+
+void Canvas::clearClip()
+{
+    m_painter.setClipping(false);
+}
+
+void Canvas::stretch(const Dib& source, const PixRect& from, const PixRect& to, RasterOp op)
+{
+    const QImage view = source.image();
+    if (view.isNull() || from.width() <= 0 || from.height() <= 0 || to.width() <= 0 || to.height() <= 0)
+        return;
+    const QImage part = view.copy(toQRect(from))
+                            .convertToFormat(QImage::Format_RGB32)
+                            .scaled(to.width(), to.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    m_painter.setCompositionMode(compositionFor(op));
+    m_painter.drawImage(QPoint(to.left, to.top), part);
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+bool Canvas::selectFont(const FontSpec& spec)
+{
+    const QRawFont* found = m_fonts.find(spec);
+    m_hasFont = found != nullptr;
+    m_font = m_hasFont ? *found : QRawFont();
+    m_underline = spec.underline;
+    return m_hasFont;
+}
+
+void Canvas::setTextColour(Colour colour)
+{
+    m_textColour = toQColor(colour);
+}
+
+bool Canvas::glyph(int x, int baseline, std::uint32_t glyphIndex)
+{
+    if (!m_hasFont)
+        return false;
+    QGlyphRun run;
+    run.setRawFont(m_font);
+    run.setGlyphIndexes({glyphIndex});
+    run.setPositions({QPointF(0, 0)});
+    run.setUnderline(m_underline);
+    m_painter.setPen(m_textColour);
+    m_painter.drawGlyphRun(QPointF(x, baseline), run);
+    return true;
+}

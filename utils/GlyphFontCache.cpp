@@ -1,0 +1,46 @@
+#include "pixkit/GlyphFontCache.h"
+
+#include <QFont>
+#include <QFontDatabase>
+
+namespace {
+
+// The installed family whose name equals `face` in upper case, or an empty
+// string.
+QString installedFamily(const QString& face)
+{
+    const QString wanted = face.toUpper();
+    const QStringList families = QFontDatabase::families();
+    for (const QString& family : families)
+        if (family.toUpper() == wanted)
+            return family;
+    return {};
+}
+
+} // namespace
+
+const QRawFont* GlyphFontCache::find(const FontSpec& spec)
+{
+    if (spec.pixelHeight <= 0)
+        return nullptr;
+    const Key key{spec.face.toUpper(), spec.pixelHeight, spec.bold, spec.italic};
+    if (auto it = m_fonts.find(key); it != m_fonts.end())
+        return &it->second;
+
+    const QString family = installedFamily(spec.face);
+    if (family.isEmpty())
+        return nullptr;
+    QFont font(family);
+    font.setPixelSize(spec.pixelHeight);
+    font.setBold(spec.bold);
+    font.setItalic(spec.italic);
+    font.setStyleStrategy(QFont::StyleStrategy(QFont::NoAntialias | QFont::NoFontMerging));
+    font.setHintingPreference(QFont::PreferFullHinting);
+    QRawFont raw = QRawFont::fromFont(font);
+    if (!raw.isValid() || raw.familyName().toUpper() != std::get<0>(key))
+        return nullptr;
+
+    if (m_fonts.size() >= kMaxFonts)
+        m_fonts.clear();
+    return &m_fonts.emplace(key, std::move(raw)).first->second;
+}
