@@ -4,9 +4,12 @@
 
 void RatioReporter::ReportRuns(const std::vector<Run>& runs)
 {
-    for (const Run& run : runs)
-        if (run.run_type == Run::RT_Iteration && run.iterations > 0)
-            m_seconds[run.benchmark_name()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+    // With repetitions the median stands for the benchmark.
+    for (const Run& run : runs) {
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if ((run.run_type == Run::RT_Iteration || median) && run.iterations > 0)
+            m_seconds[run.run_name.str()] = run.real_accumulated_time / static_cast<double>(run.iterations);
+    }
     ConsoleReporter::ReportRuns(runs);
 }
 

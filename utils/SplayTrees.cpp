@@ -2,19 +2,22 @@
 
 namespace pixkit::detail {
 
-SplayTrees::SplayTrees(int states) : m_states(states), m_trees(static_cast<std::size_t>(states))
+SplayTrees::SplayTrees(int states)
+    : m_states(states)
+    , m_child(static_cast<std::size_t>(states) * kChildEntries)
+    , m_up(static_cast<std::size_t>(states) * kUpEntries)
 {
-    SplayTree fresh;
-    fresh.child[0][0] = fresh.child[0][1] = 0;
-    fresh.up[0] = fresh.up[1] = 0;
-    for (int i = 2; i <= kLastNode; ++i)
-        fresh.up[i] = static_cast<std::int16_t>(i / 2);
-    for (int j = 1; j <= 256; ++j) {
-        fresh.child[j][0] = static_cast<std::int16_t>(2 * j);
-        fresh.child[j][1] = static_cast<std::int16_t>(2 * j + 1);
+    for (int state = 0; state < states; ++state) {
+        const SplayTree t = tree(state);
+        t.child[0][0] = t.child[0][1] = 0;
+        t.up[0] = t.up[1] = 0;
+        for (int i = 2; i <= kLastNode; ++i)
+            t.up[i] = static_cast<std::int16_t>(i / 2);
+        for (int j = 1; j <= 256; ++j) {
+            t.child[j][0] = static_cast<std::int16_t>(2 * j);
+            t.child[j][1] = static_cast<std::int16_t>(2 * j + 1);
+        }
     }
-    for (SplayTree& t : m_trees)
-        t = fresh;
     for (int symbol = 0; symbol <= kEndSymbol; ++symbol)
         m_next[symbol] = static_cast<std::int16_t>(symbol % states);
 }

@@ -4,6 +4,7 @@
 // for symbol s, symbol 256 ending a block). One SplayTrees value is the work
 // area of one coding or decoding call.
 
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -14,9 +15,12 @@ inline constexpr int kRoot = 1;
 inline constexpr int kFirstLeaf = 257;
 inline constexpr int kLastNode = 513;
 
+// One tree of the work area. Children and parents lie in separate arrays:
+// the decoder walks only the children, and all of them for 32 states fit
+// in a first-level cache.
 struct SplayTree {
-    std::int16_t child[257][2]; // [node][0] = left, [node][1] = right, nodes 1..256
-    std::int16_t up[514];       // parent of nodes 2..513
+    std::array<std::int16_t, 2>* child; // child[node][0] = left, [1] = right, nodes 1..256
+    std::int16_t* up;         // up[node]: the parent of nodes 2..513
 };
 
 class SplayTrees {
@@ -25,7 +29,11 @@ public:
     explicit SplayTrees(int states);
 
     int states() const { return m_states; }
-    SplayTree& tree(int state) { return m_trees[static_cast<std::size_t>(state)]; }
+    SplayTree tree(int state)
+    {
+        const auto s = static_cast<std::size_t>(state);
+        return {m_child.data() + s * kChildEntries, m_up.data() + s * kUpEntries};
+    }
 
     // The state that follows a coded symbol: symbol mod states, from a
     // table, since a division per symbol would sit on the decoder's
@@ -42,7 +50,11 @@ public:
         std::uint8_t bit[kLastNode - kRoot + 1];
         int depth = 0;
     };
-    static void splay(SplayTree& t, const Path& path)
+    // The decoder walks only downwards and never reads the parent links, so
+    // it splays without keeping them (KeepParents false); the coder walks
+    // up from the leaves and keeps them.
+    template <bool KeepParents>
+    static void splay(SplayTree t, const Path& path)
     {
         // A semi-splay step takes the leaf a, its parent c and grandparent
         // d: a takes the place of d's other child b, b goes where a was
@@ -57,14 +69,19 @@ public:
             const int b = t.child[d][side];
             t.child[d][side] = static_cast<std::int16_t>(a);
             t.child[c][path.bit[k - 1]] = static_cast<std::int16_t>(b);
-            t.up[a] = static_cast<std::int16_t>(d);
-            t.up[b] = static_cast<std::int16_t>(c);
+            if constexpr (KeepParents) {
+                t.up[a] = static_cast<std::int16_t>(d);
+                t.up[b] = static_cast<std::int16_t>(c);
+            }
         }
     }
 
 private:
+    static constexpr std::size_t kChildEntries = 257;
+    static constexpr std::size_t kUpEntries = kLastNode + 1;
     int m_states;
-    std::vector<SplayTree> m_trees;
+    std::vector<std::array<std::int16_t, 2>> m_child;
+    std::vector<std::int16_t> m_up;
     std::int16_t m_next[kEndSymbol + 1];
 };
 

@@ -39,7 +39,7 @@ private:
     int m_count = 0;
 };
 
-void encodeSymbol(SplayTree& t, int symbol, SplayTrees::Path& path, BitWriter& out)
+void encodeSymbol(SplayTree t, int symbol, SplayTrees::Path& path, BitWriter& out)
 {
     // Walk up from the leaf to find the depth, then fill the path root first.
     int depth = 0;
@@ -55,7 +55,7 @@ void encodeSymbol(SplayTree& t, int symbol, SplayTrees::Path& path, BitWriter& o
     }
     for (int k = 0; k < depth; ++k)
         out.put(path.bit[k]);
-    SplayTrees::splay(t, path);
+    SplayTrees::splay<true>(t, path);
 }
 
 } // namespace
@@ -118,7 +118,7 @@ bool decodeBlock(std::span<const std::uint8_t> block, std::uint8_t kind, std::ui
     const std::size_t dropped = prefixLength;
     std::size_t produced = 0;
     for (;;) {
-        SplayTree& t = trees.tree(state);
+        const SplayTree t = trees.tree(state);
         if (buffered < 32)
             topUp();
         int a = kRoot;
@@ -137,7 +137,7 @@ bool decodeBlock(std::span<const std::uint8_t> block, std::uint8_t kind, std::ui
             path.node[++depth] = static_cast<std::int16_t>(a);
         } while (a < kFirstLeaf);
         path.depth = depth;
-        SplayTrees::splay(t, path);
+        SplayTrees::splay<false>(t, path);
         const int symbol = a - kFirstLeaf;
         state = trees.nextState(symbol);
         if (symbol == kEndSymbol)
