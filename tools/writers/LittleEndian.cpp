@@ -17,6 +17,13 @@ void ByteSink::u32(std::uint32_t v)
     u16(static_cast<std::uint16_t>(v >> 16));
 }
 
+void ByteSink::patchI32(std::size_t at, std::int32_t v)
+{
+    const auto u = static_cast<std::uint32_t>(v);
+    for (std::size_t i = 0; i < 4; ++i)
+        m_bytes.at(at + i) = static_cast<std::uint8_t>(u >> (8 * i));
+}
+
 void ByteSink::fixedText(const char* text, std::size_t count)
 {
     const std::size_t length = std::min(std::strlen(text), count);

@@ -19,6 +19,9 @@ public:
     void bytes(std::span<const std::uint8_t> b) { m_bytes.insert(m_bytes.end(), b.begin(), b.end()); }
     // `count` bytes of `text`, cut or padded with zero bytes.
     void fixedText(const char* text, std::size_t count);
+    // Overwrites four bytes already written, for a field whose value is
+    // known only once what it points at has been laid out.
+    void patchI32(std::size_t at, std::int32_t v);
 
     std::size_t size() const { return m_bytes.size(); }
     const std::vector<std::uint8_t>& data() const { return m_bytes; }

@@ -1,0 +1,262 @@
+// Loading of the tables that every engine object shares, in the order the
+// files depend on one another: the glossary, the resource file (fonts,
+// images, colours, formats, footers), the page file, then the tables.
+
+#include "qalora/Qalora.h"
+
+#include "Container.h"
+#include "DataFile.h"
+#include "TreeReader.h"
+
+#include "pixkit/StoredBlock.h"
+
+#include <cmath>
+#include <cstring>
+
+using qalora::Container;
+using qalora::DataFile;
+using qalora::Reader;
+
+namespace {
+
+// 70 % of the way to white.
+std::uint8_t tint(std::uint8_t c)
+{
+    return static_cast<std::uint8_t>(255 - static_cast<int>(std::floor((255 - c) * 0.3 + 0.5)));
+}
+
+std::uint32_t rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    return static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b) << 16;
+}
+
+QDFFormat_ readFormat(Reader& in)
+{
+    QDFFormat_ f;
+    f.font = in.i16();
+    f.size = in.i16();
+    f.style = in.u8();
+    f.colour = in.u8();
+    return f;
+}
+
+std::vector<QDFFormat_> readFormats(const Container& container)
+{
+    Container::Chunk chunk = container.chunk("frmt", qdf::kFormatSize);
+    std::vector<QDFFormat_> formats;
+    for (int i = 0; i < chunk.count; ++i)
+        formats.push_back(readFormat(chunk.items));
+    return formats;
+}
+
+// Formats name fonts and colours of the resource file; one that names
+// neither cannot be drawn.
+void checkFormats(const DataFile& file, const std::vector<QDFFormat_>& formats, std::size_t fonts, std::size_t colours)
+{
+    for (std::size_t i = 0; i < formats.size(); ++i) {
+        const QDFFormat_& f = formats[i];
+        if (f.font < 0 || static_cast<std::size_t>(f.font) >= fonts || f.colour >= colours)
+            file.corrupt("format " + std::to_string(i) + " names a font or colour that the resource file lacks");
+    }
+}
+
+// The bytes of a fixed-size table, from `skip` bytes into the file.
+Reader fixedTable(const DataFile& file, std::int64_t skip, std::int64_t bytes)
+{
+    if (file.size() < skip + bytes)
+        file.endsEarly("holds " + std::to_string(file.size()) + " bytes, needs " + std::to_string(skip + bytes));
+    return file.at(skip);
+}
+
+std::vector<std::int16_t> readShorts(const std::string& dir, const char* name, int count)
+{
+    const auto file = DataFile::open(dir, name);
+    Reader in = fixedTable(*file, 0, std::int64_t{count} * 2);
+    std::vector<std::int16_t> values(static_cast<std::size_t>(count));
+    for (auto& v : values)
+        v = in.i16();
+    return values;
+}
+
+// "htst" and "tmbt" tables: a magic, the offset of a fixed table of
+// (count, offset) entries, and the records those entries point at.
+template <typename Record, typename ReadRecord>
+std::vector<std::vector<Record>> readIndexedTable(const std::string& dir, const char* name, const char (&magic)[5],
+                                                  int entries, int entryWidth, int recordWidth,
+                                                  ReadRecord readRecord)
+{
+    const auto file = DataFile::open(dir, name);
+    Reader header = file->at(0);
+    if (file->size() < 8 || std::memcmp(file->data(), magic, 4) != 0)
+        file->corrupt(std::string("not a '") + magic + "' table");
+    header.skip(4);
+    const std::int64_t tableOffset = header.i32();
+    file->checkTable(tableOffset, entries, entryWidth, "index entries");
+    Reader index = file->at(tableOffset);
+    std::vector<std::vector<Record>> table(static_cast<std::size_t>(entries));
+    for (auto& records : table) {
+        const int count = index.i16();
+        const std::int64_t offset = index.i32();
+        if (count <= 0)
+            continue;
+        file->checkTable(offset, count, recordWidth, "records");
+        Reader in = file->at(offset);
+        for (int i = 0; i < count; ++i)
+            records.push_back(readRecord(in));
+    }
+    return table;
+}
+
+} // namespace
+
+void Qalora::loadShared(const std::string& dir, bool installFonts)
+{
+    // 1. The glossary is optional: without it, text search in ayas answers no.
+    if (auto file = DataFile::openIfPresent(dir, "Quran.srh")) {
+        ByteBlock block(std::vector<std::uint8_t>(file->data(), file->data() + file->size()));
+        if (DecompressHandle(block, storedkind::kGlossaryKind, storedkind::kGlossaryPrefix) == 0)
+            sm_Glossary = QuranGlossary::fromBytes(std::vector<std::uint8_t>(block.data(), block.data() + block.size()));
+    }
+
+    // 2. Both page-description files stay in memory for the engines' life.
+    sm_ResFile = DataFile::open(dir, "Resources.qdf");
+    const Container resources(*sm_ResFile, "rsrc");
+    sm_PagesFile = DataFile::open(dir, "Pages.qdf");
+    const Container pages(*sm_PagesFile, "page");
+
+    // 3. Fonts: the names, and the embedded fonts when asked.
+    {
+        Container::Chunk chunk = resources.chunk("font", qdf::kFontRecordSize);
+        if (installFonts)
+            sm_FontKit = std::make_unique<CPixkit>();
+        for (int i = 0; i < chunk.count; ++i) {
+            const std::vector<std::uint8_t> name = chunk.items.bytes(qdf::kFontNameSize);
+            const std::int32_t size = chunk.items.i32();
+            const std::int32_t offset = chunk.items.i32();
+            FontList_ slot;
+            const auto* end = static_cast<const std::uint8_t*>(std::memchr(name.data(), 0, name.size()));
+            if (!end)
+                sm_ResFile->corrupt("font name without its terminating zero");
+            const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - name.data()), qdf::kFontNameMax);
+            std::memcpy(slot.name, name.data(), length);
+            sm_FontList.push_back(slot);
+            if (offset != 0)
+                sm_ResFile->checkTable(offset, size, 1, "font bytes");
+            if (installFonts && offset != 0) {
+                ByteBlock font(sm_ResFile->at(offset).bytes(size));
+                if (DecompressHandle(font, storedkind::kFontKind, storedkind::kFontPrefix) == 0)
+                    sm_FontKit->installFont(font);
+            }
+        }
+        sm_NumFonts = static_cast<short>(sm_FontList.size());
+    }
+
+    // 4. Images, colours, formats and the footer blocks with their trees.
+    {
+        Container::Chunk chunk = resources.chunk("imge", qdf::kImageRecordSize);
+        for (int i = 0; i < chunk.count; ++i) {
+            ImageRes_ image;
+            image.size = chunk.items.i32();
+            image.offset = chunk.items.i32();
+            sm_ResFile->checkTable(image.offset, image.size, 1, "image bytes");
+            sm_Images.push_back(image);
+        }
+        sm_NumImages = static_cast<short>(sm_Images.size());
+    }
+    {
+        Container::Chunk chunk = resources.chunk("colr", qdf::kColourSize);
+        for (int i = 0; i < chunk.count; ++i) {
+            const std::uint8_t blue = chunk.items.u8();
+            const std::uint8_t green = chunk.items.u8();
+            const std::uint8_t red = chunk.items.u8();
+            chunk.items.skip(1);
+            sm_Colors.push_back(rgb(red, green, blue));
+            sm_DimmedColors.push_back(rgb(tint(red), tint(green), tint(blue)));
+        }
+        sm_NumColors = static_cast<short>(sm_Colors.size());
+    }
+    sm_QDFFormatRes = readFormats(resources);
+    checkFormats(*sm_ResFile, sm_QDFFormatRes, sm_FontList.size(), sm_Colors.size());
+    sm_NumFormatsRes = static_cast<short>(sm_QDFFormatRes.size());
+    {
+        Container::Chunk chunk = resources.chunk("ctgb", qdf::kBlockSize);
+        sm_FooterBlocks = qalora::readBlocks(*sm_ResFile, chunk.items.offset(), chunk.count,
+                                             {sm_QDFFormatRes.size(), sm_Images.size()});
+        sm_NumFooters = static_cast<short>(sm_FooterBlocks.size());
+    }
+
+    // 5. The page file's formats and page table; a partial file holds the
+    // last pages of the mushaf.
+    sm_QDFFormatPages = readFormats(pages);
+    checkFormats(*sm_PagesFile, sm_QDFFormatPages, sm_FontList.size(), sm_Colors.size());
+    {
+        Container::Chunk chunk = pages.chunk("page", qdf::kPageRecordSize);
+        if (chunk.count < 1 || chunk.count > qdf::kPages)
+            sm_PagesFile->corrupt(std::to_string(chunk.count) + " pages");
+        for (int i = 0; i < chunk.count; ++i) {
+            QDFPage_ page;
+            page.kind = chunk.items.i16();
+            page.blockCount = chunk.items.i32();
+            page.blockOffset = chunk.items.i32();
+            sm_QDFPages.push_back(page);
+        }
+        sm_NumPages = static_cast<short>(chunk.count);
+        sm_PageOffset = static_cast<short>(qdf::kPages - chunk.count);
+    }
+
+    // 6. The section, aya and page tables.
+    {
+        const auto file = DataFile::open(dir, "Main.tbl");
+        Reader in = fixedTable(*file, qdf::kMainTableSkip, std::int64_t{qdf::kSections} * qdf::kSectionSize);
+        sm_WaqfRecords.resize(qdf::kSections);
+        for (WaqfRecord_& w : sm_WaqfRecords) {
+            w.page = in.i16();
+            w.firstLine = in.u8();
+            w.firstWord = in.u8();
+            w.lastLine = in.u8();
+            w.lastWord = in.u8();
+            w.ayaStart = in.u8();
+            in.skip(1);
+            w.startX = in.i32();
+            w.y = in.i32();
+            w.endX = in.i32();
+            in.skip(4);
+        }
+    }
+    sm_IyaTabel = readShorts(dir, "Iya.tbl", qdf::kAyas);
+    sm_PgId = readShorts(dir, "PgId.tbl", qdf::kPages);
+
+    // 7. Hit records by page line, 8. the mark-bar records by page.
+    const auto hitLines = readIndexedTable<HitRecord_>(dir, "HitTest.tbl", "htst", qdf::kPageLines, qdf::kHitLineSize,
+                                                       qdf::kHitRecordSize,
+                                                       [](Reader& in) {
+                                                           HitRecord_ h;
+                                                           h.flag = in.i16();
+                                                           h.section = in.i16();
+                                                           h.right = in.i32();
+                                                           h.left = in.i32();
+                                                           return h;
+                                                       });
+    for (const auto& hits : hitLines)
+        sm_SensitiveLines.push_back({hits});
+    sm_MarkBar = readIndexedTable<MarkRecord_>(dir, "Tmb.tbl", "tmbt", qdf::kPages, qdf::kTmbPageSize,
+                                               qdf::kMarkRecordSize,
+                                               [](Reader& in) {
+                                                   MarkRecord_ m;
+                                                   m.line = in.i16();
+                                                   m.lastGlyph = in.i16();
+                                                   m.firstGlyph = in.i16();
+                                                   return m;
+                                               });
+
+    // 9. The word-mark map; without its file there are no word marks.
+    if (auto file = DataFile::openIfPresent(dir, "marks table.bin")) {
+        if (file->size() % qdf::kWordMarkSize != 0)
+            file->endsEarly("a record is cut short");
+        Reader in = file->at(0);
+        for (std::int64_t i = 0; i < file->size() / qdf::kWordMarkSize; ++i) {
+            const std::uint32_t key = in.u32();
+            sm_WordMarks.set(key, in.u8());
+        }
+    }
+}

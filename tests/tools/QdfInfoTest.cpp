@@ -1,0 +1,65 @@
+#include "DataFolder.h"
+#include "TestFonts.h"
+
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    std::string out;
+    std::string err;
+};
+
+ToolRun qdfinfo(const std::string& folder)
+{
+    QProcess process;
+    process.start(QDFINFO_PATH, {QString::fromStdString(folder)});
+    process.waitForFinished(60000);
+    return {process.exitCode(), process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+TEST(QdfInfo, PrintsTheTrueSummary)
+{
+    const DataFolderSpec spec = DataFolderSpec::standard(600);
+    const DataFolder folder(spec);
+    const ToolRun run = qdfinfo(folder.path());
+    ASSERT_EQ(run.exitCode, 0) << run.err;
+    // Each written page holds three blocks or two, two main text lines with
+    // two words, a side-bar line, and 3 + 4 glyphs in its main text.
+    long blocks = 0;
+    for (const auto& p : spec.pages.pages)
+        blocks += static_cast<long>(p.blocks.size());
+    const std::string expected[] = {
+        "pages: 600 (pages 5-604), " + std::to_string(blocks) + " blocks, 1800 lines, 2400 words, 4200 glyphs",
+        "fonts: 2 \"Amiri Quran\" \"Plain Face\"",
+        "embedded fonts installed: 1 \"Amiri Quran\"",
+        "images: 1",
+        "colours: 3",
+        "formats: 2 in the resource file, 2 in the page file",
+        "footer blocks: 1",
+        "sections: 10595, ayas: 6236, page starts: 604",
+        "hit records: 3 on 9060 page lines",
+        "mark-bar records: 3, word marks: 2",
+        "glossary: 114 suras, 6236 ayas",
+    };
+    for (const std::string& line : expected)
+        EXPECT_NE(run.out.find(line + "\n"), std::string::npos) << line << "\n--- in ---\n" << run.out;
+}
+
+TEST(QdfInfo, NamesTheDamagedFile)
+{
+    const DataFolder folder(DataFolderSpec::standard());
+    std::vector<std::uint8_t> tmb = folder.read("Tmb.tbl");
+    tmb[0] = 'x';
+    folder.write("Tmb.tbl", tmb);
+    const ToolRun run = qdfinfo(folder.path());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_NE(run.err.find("Tmb.tbl"), std::string::npos) << run.err;
+    EXPECT_TRUE(run.out.empty()) << run.out;
+}
+
+} // namespace
