@@ -22,6 +22,9 @@ deps() {
   for p in "${PACKAGES[@]}"; do
     dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
   done
+  # npm may come with a Node.js of its own; Debian's packages only stand in
+  # when there is none.
+  command -v npm >/dev/null || missing+=(nodejs npm)
   [ ${#missing[@]} -eq 0 ] && return 0
   local sudo=()
   [ "$(id -u)" -eq 0 ] || sudo=(sudo)
@@ -30,22 +33,30 @@ deps() {
   DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -q "${missing[@]}"
 }
 
+# The open sources of the mushaf (npm packages pinned by the committed lock
+# file), installed into the build folder when the lock file changes.
+sources() {
+  local dir="$BUILD_DIR/sources" lock=tools/mushafc/sources/package-lock.json
+  if [ ! -d "$dir/node_modules" ] || ! cmp -s "$lock" "$dir/package-lock.json"; then
+    mkdir -p "$dir"
+    cp tools/mushafc/sources/package.json "$lock" "$dir/"
+    (cd "$dir" && npm ci --no-audit --no-fund --ignore-scripts --omit=optional)
+  fi
+}
+
 build() {
+  sources
   cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
   cmake --build "$BUILD_DIR"
 }
 
 run() {
-  # Until the reader's window exists, the main job packs the program's font
-  # pack from the Amiri Quran font and proves a stored block round trip.
+  # Until the reader's window exists, the main job compiles the mushaf into
+  # the data folder and checks it with the page engine.
   local bin="$BUILD_DIR/bin" out="$BUILD_DIR/data"
-  mkdir -p "$out"
+  "$bin/mushafc" --out "$out"
   "$bin/blocktool" fontpack "$out/udf.udf" /usr/share/fonts/opentype/fonts-hosny-amiri/AmiriQuran.ttf
-  "$bin/blocktool" pack --kind 104 --prefix 75 README.md "$out/README.stored"
-  "$bin/blocktool" unpack --kind 104 --prefix 75 "$out/README.stored" "$out/README.unpacked"
-  cmp README.md "$out/README.unpacked"
-  echo "Font pack: $out/udf.udf ($(stat -c %s "$out/udf.udf") bytes)"
-  echo "README.md: $(stat -c %s README.md) bytes, stored in $(stat -c %s "$out/README.stored") bytes, unpacked identical"
+  "$bin/qdfinfo" "$out"
 }
 
 runtests() {

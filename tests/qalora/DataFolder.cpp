@@ -148,15 +148,7 @@ DataFolderSpec DataFolderSpec::standard(int pageCount)
 
 DataFolder::DataFolder(const DataFolderSpec& spec) : m_path(m_dir.path().toStdString())
 {
-    write("Resources.qdf", writers::writeResources(spec.resources));
-    write("Pages.qdf", writers::writePages(spec.pages));
-    write("Main.tbl", writers::writeMainTable(spec.sections));
-    write("Iya.tbl", writers::writeIyaTable(spec.ayaSections));
-    write("PgId.tbl", writers::writePgIdTable(spec.pageSections));
-    write("HitTest.tbl", writers::writeHitTest(spec.hitLines));
-    write("Tmb.tbl", writers::writeTmb(spec.markBar));
-    write("marks table.bin", writers::writeWordMarks(spec.wordMarks));
-    write("Quran.srh", writers::writeGlossary(spec.glossary));
+    writers::writeDataFolder(spec, m_path);
 }
 
 std::vector<std::uint8_t> DataFolder::read(const char* name) const

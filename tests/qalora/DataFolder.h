@@ -12,17 +12,7 @@
 #include <string>
 #include <vector>
 
-struct DataFolderSpec {
-    writers::ResourcesOut resources;
-    writers::PagesOut pages;
-    std::vector<WaqfRecord_> sections;
-    std::vector<std::int16_t> ayaSections;
-    std::vector<std::int16_t> pageSections;
-    std::vector<SensitiveLine_> hitLines;
-    std::vector<std::vector<MarkRecord_>> markBar;
-    std::vector<writers::WordMark> wordMarks;
-    std::vector<std::vector<writers::GlossaryAya>> glossary;
-
+struct DataFolderSpec : writers::DataFolderOut {
     // The description of a folder whose page file holds the last `pageCount` pages.
     static DataFolderSpec standard(int pageCount = 604);
     // The page written for page `page` (1-based) of the standard description.

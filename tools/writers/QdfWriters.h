@@ -3,6 +3,7 @@
 // and for tests that build their fixtures: the two chunked page files, the
 // fixed tables, the search glossary, and writing any of them to disk.
 
+#include "DataFolderWriter.h"
 #include "FileWriter.h"
 #include "GlossaryWriter.h"
 #include "PagesWriter.h"

@@ -1,0 +1,174 @@
+#include "CodePage1256.h"
+#include "DataBuild.h"
+#include "MushafText.h"
+#include "PageGeometry.h"
+#include "PageLayout.h"
+#include "Sections.h"
+
+#include "qalora/Qalora.h"
+
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+#include <memory>
+
+using namespace mushafc;
+
+namespace {
+
+// The sources, shaped and laid out once for all tests.
+struct Compiled {
+    std::vector<SourceSura> text = readQuranText(QINDAR_SOURCES_DIR);
+    DivisionStarts starts = readDivisionStarts(QINDAR_SOURCES_DIR);
+    Shaper shaper{QINDAR_MUSHAF_FONT};
+    std::vector<MushafAya> ayas = buildMushafText(text, shaper);
+    std::vector<MushafWord> basmala = buildBasmala(text, shaper);
+    std::vector<MushafWord> headers = buildSuraHeaders(text, shaper);
+    LayoutInput layout;
+    std::vector<LaidPage> pages;
+    std::vector<Section> sections = buildSections(ayas);
+
+    Compiled()
+    {
+        layout.ayas = &ayas;
+        layout.pageStarts = &starts.pages;
+        layout.basmala = &basmala;
+        layout.suraHeaders = &headers;
+        layout.spaceWidth = Shaper::width(shaper.shape(U" ", true));
+        layout.baseScale = 1.2;
+        pages = layOutPages(layout);
+    }
+};
+
+const Compiled& compiled()
+{
+    static const Compiled c;
+    return c;
+}
+
+TEST(MushafText, NormalisedForTheFont)
+{
+    const struct {
+        char32_t from;
+        std::u32string to;
+    } rows[] = {{0x0657, U"\u08F0"}, {0x065E, U"\u08F1"}, {0x0656, U"\u08F2"}, {0x0652, U"\u06DF"},
+                {0x0653, U"\u06E4"}, {0x2009, U""},       {0x06E1, U"\u06E1"}, {0x0628, U"\u0628"}};
+    for (const auto& row : rows)
+        EXPECT_EQ(normaliseForFont(std::u32string(1, row.from)), row.to) << std::hex << static_cast<unsigned>(row.from);
+}
+
+TEST(MushafText, GlossaryBytesFallInTheirClasses)
+{
+    // Every byte of the encoded text is a letter, a space, a diacritic or a
+    // sign of the glossary's classes, so that the search can skip what it must.
+    const std::string diacritics = "%FJRUVcd\xF0\xF1\xF2\xF3\xF5\xF6\xF8\xFA";
+    const std::string signs = "!$<>PT|\xBA\xD7\xF7";
+    const std::string letterForms = "e^EWCK\\";
+    for (const SourceSura& sura : compiled().text)
+        for (const std::u32string& aya : sura.ayas)
+            for (char c : toCodePage1256(aya)) {
+                const auto b = static_cast<unsigned char>(c);
+                const bool letter = b >= 0xC1 && b <= 0xED && b != 0xD7;
+                ASSERT_TRUE(letter || c == ' ' || diacritics.find(c) != std::string::npos
+                            || signs.find(c) != std::string::npos || letterForms.find(c) != std::string::npos)
+                    << "byte " << static_cast<int>(b);
+            }
+    // The glossary's basmala is 39 characters with the space that follows it.
+    EXPECT_EQ(toCodePage1256(compiled().text[0].ayas[0]).size() + 1, 39u);
+}
+
+TEST(Sections, ExactCountInAyaOrder)
+{
+    const std::vector<Section>& sections = compiled().sections;
+    ASSERT_EQ(sections.size(), static_cast<std::size_t>(qdf::kSections));
+    std::vector<int> perAya(qdf::kAyas, 0);
+    for (std::size_t i = 0; i < sections.size(); ++i) {
+        const Section& s = sections[i];
+        ++perAya[static_cast<std::size_t>(s.flatAya)];
+        if (i > 0 && sections[i - 1].flatAya == s.flatAya) {
+            EXPECT_EQ(sections[i - 1].lastWord + 1, s.firstWord) << i;
+        } else {
+            EXPECT_EQ(s.firstWord, 0) << i;
+        }
+        EXPECT_LE(s.firstWord, s.lastWord);
+    }
+    for (int a = 0; a < qdf::kAyas; ++a)
+        ASSERT_GE(perAya[static_cast<std::size_t>(a)], 1) << a;
+    EXPECT_EQ(perAya[static_cast<std::size_t>(Qalora::flatAya(2, 2))], 3) << "2:2 pauses at its paired dots";
+}
+
+TEST(PageLayout, EveryWordOnceInOrderInsideItsLine)
+{
+    const Compiled& c = compiled();
+    std::vector<const MushafWord*> order;
+    for (const LaidPage& page : c.pages) {
+        ASSERT_EQ(page.lines.size(), 15u);
+        for (const LaidLine& line : page.lines) {
+            if (line.kind != LineKind::Text)
+                continue;
+            ASSERT_FALSE(line.words.empty()) << "page " << page.page;
+            EXPECT_FALSE(line.words.front().word->ayaEnd()) << "page " << page.page << ": a line starts with an aya's end marker";
+            std::int32_t right = geometry::kTextWidth + 1;
+            for (const PlacedWord& w : line.words) {
+                EXPECT_GE(w.x, 0) << "page " << page.page;
+                EXPECT_LE(w.x + w.width, right) << "page " << page.page << ": words overlap or run right to left wrongly";
+                right = w.x;
+                order.push_back(w.word);
+            }
+        }
+    }
+    std::vector<const MushafWord*> expected;
+    for (const MushafAya& aya : c.ayas)
+        for (const MushafWord& w : aya.words)
+            expected.push_back(&w);
+    EXPECT_EQ(order, expected);
+}
+
+TEST(CompiledFolder, LoadsAndPutsEachAyaWhereItsPageStarts)
+{
+    const Compiled& c = compiled();
+    QTemporaryDir dir;
+    BuildInput build;
+    build.source = &c.text;
+    build.ayas = &c.ayas;
+    build.pages = &c.pages;
+    build.sections = &c.sections;
+    build.spaceWidth = c.layout.spaceWidth;
+    build.unitsPerEm = c.shaper.unitsPerEm();
+    build.baseScale = c.layout.baseScale;
+    build.fontFamily = "Amiri Quran";
+    std::ifstream font(QINDAR_MUSHAF_FONT, std::ios::binary);
+    build.font.assign(std::istreambuf_iterator<char>(font), std::istreambuf_iterator<char>());
+    writeFolder(buildFolder(build), dir.path().toStdString());
+
+    const Qalora engine(false, dir.path().toStdString());
+    EXPECT_EQ(Qalora::sm_NumPages, 604);
+    for (int page = 1; page <= qdf::kPages; ++page) {
+        const int flat = c.starts.pages[static_cast<std::size_t>(page - 1)];
+        const int section = Qalora::sm_IyaTabel[static_cast<std::size_t>(flat)];
+        ASSERT_EQ(Qalora::sm_WaqfRecords[static_cast<std::size_t>(section)].page, page - 1) << page;
+        ASSERT_EQ(Qalora::sm_PgId[static_cast<std::size_t>(page - 1)], section) << page;
+    }
+    // Every word of every text line has a hit record of its section.
+    for (int page : {3, 262, 604}) {
+        const auto tree = engine.readPageTree(page);
+        ASSERT_TRUE(tree);
+        for (int l = 0; l < qdf::kLinesPerPage; ++l) {
+            const auto& words = tree->mainText().lines[static_cast<std::size_t>(l)].words;
+            const auto& hits = Qalora::sm_SensitiveLines[static_cast<std::size_t>((page - 1) * 15 + l)].hits;
+            const LaidLine& laid = c.pages[static_cast<std::size_t>(page - 1)].lines[static_cast<std::size_t>(l)];
+            if (laid.kind != LineKind::Text)
+                continue;
+            ASSERT_EQ(hits.size(), words.size()) << page << ":" << l;
+            for (std::size_t w = 0; w < words.size(); ++w) {
+                const int middle = words[w].word.x + words[w].word.width / 2;
+                EXPECT_TRUE(hits[w].left < middle && middle < hits[w].right);
+            }
+        }
+    }
+}
+
+} // namespace

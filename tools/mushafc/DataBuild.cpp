@@ -1,0 +1,163 @@
+#include "DataBuild.h"
+
+#include "CodePage1256.h"
+#include "PageGeometry.h"
+
+#include <cmath>
+#include <filesystem>
+#include <map>
+
+namespace mushafc {
+
+namespace {
+
+// The engine draws these two glyph indices as their neighbours moved left;
+// a font that has other glyphs there cannot be embedded as it is.
+constexpr std::uint32_t kRedrawnGlyphs[] = {1322, 1333};
+
+// Colours by page format number: ink, not read, sukun, tanween, iqlab,
+// pause signs, aya-end markers.
+const writers::ColourOut kColours[kPageFormatCount] = {
+    {0, 0, 0}, {150, 150, 150}, {30, 90, 200}, {200, 60, 40}, {0, 140, 70}, {20, 120, 20}, {150, 110, 20},
+};
+
+// Where a word stands in the layout.
+struct WordPlace {
+    int page = 0; // 1-based
+    int line = 0; // 0-based
+    int index = 0; // in its line
+    std::int32_t x = 0;
+    std::int32_t width = 0;
+};
+
+std::int16_t toGlyphUnits(std::int32_t fontUnits, double k)
+{
+    return static_cast<std::int16_t>(std::lround(fontUnits * k));
+}
+
+writers::WordOut wordRecord(const MushafWord& w, const PlacedWord& placed, double k, int scale)
+{
+    writers::WordOut out;
+    out.text = toCodePage1256(w.text);
+    out.x = static_cast<std::int16_t>(placed.x);
+    out.width = static_cast<std::int16_t>(placed.width);
+    for (const WordGlyph& g : w.glyphs) {
+        for (std::uint32_t redrawn : kRedrawnGlyphs)
+            if (g.id == redrawn)
+                throw SourceError("glyph " + std::to_string(g.id) + " would be drawn as another glyph");
+        out.glyphs.push_back({static_cast<std::uint16_t>(g.id), toGlyphUnits(g.x, k), toGlyphUnits(g.y, k),
+                              static_cast<std::uint8_t>(scale * kPageFormatCount + g.format), g.cls});
+    }
+    return out;
+}
+
+} // namespace
+
+CompiledFolder buildFolder(const BuildInput& in)
+{
+    CompiledFolder out;
+    out.resources.fonts = {{in.fontFamily, in.font}};
+    out.resources.colours.assign(std::begin(kColours), std::end(kColours));
+    // One set of formats for each text size. Size is in tenths of a point at
+    // scale 1: pixel height = size × S ÷ 7.5, and an em of E glyph units is
+    // E × S ÷ 50 pixels.
+    for (int scale = 0; scale < kPageScaleCount; ++scale) {
+        const auto size = static_cast<std::int16_t>(std::lround(in.unitsPerEm * in.baseScale * kPageScales[scale] * 0.15));
+        for (std::uint8_t f = 0; f < kPageFormatCount; ++f) {
+            if (scale == 0)
+                out.resources.formats.push_back({0, size, 0, f});
+            out.pages.formats.push_back({0, size, 0, f});
+        }
+    }
+
+    // Word places, keyed by the word's object.
+    std::map<const MushafWord*, WordPlace> places;
+    for (const LaidPage& page : *in.pages) {
+        writers::PageOut p;
+        p.kind = 1;
+        writers::BlockOut main;
+        main.width = geometry::kBlockWidth;
+        main.height = geometry::kBlockHeight;
+        for (int l = 0; l < qdf::kLinesPerPage; ++l) {
+            const LaidLine& line = page.lines[static_cast<std::size_t>(l)];
+            writers::LineOut lo;
+            lo.baseline = geometry::baseline(page.page, l);
+            lo.extent1 = lo.baseline - geometry::kBaselineInBand;
+            lo.extent2 = lo.extent1 + 150;
+            for (std::size_t w = 0; w < line.words.size(); ++w) {
+                const PlacedWord& placed = line.words[w];
+                lo.words.push_back(wordRecord(*placed.word, placed, page.k, page.scale));
+                if (line.kind == LineKind::Text)
+                    places[placed.word] = {page.page, l, static_cast<int>(w), placed.x, placed.width};
+            }
+            main.lines.push_back(std::move(lo));
+        }
+        p.blocks.push_back(std::move(main));
+        out.pages.pages.push_back(std::move(p));
+    }
+
+    // Sections, and the word kind that marks each section's last word.
+    const std::vector<MushafAya>& ayas = *in.ayas;
+    out.ayaSections.assign(qdf::kAyas, -1);
+    out.pageSections.assign(qdf::kPages, -1);
+    out.hitLines.resize(qdf::kPageLines);
+    const auto halfGap = static_cast<std::int32_t>(in.spaceWidth * in.baseScale / 2);
+    for (std::size_t s = 0; s < in.sections->size(); ++s) {
+        const Section& section = (*in.sections)[s];
+        const MushafAya& aya = ayas[static_cast<std::size_t>(section.flatAya)];
+        const WordPlace first = places.at(&aya.words[static_cast<std::size_t>(section.firstWord)]);
+        const WordPlace last = places.at(&aya.words[static_cast<std::size_t>(section.lastWord)]);
+        WaqfRecord_ w;
+        w.page = static_cast<std::int16_t>(first.page - 1);
+        w.firstLine = static_cast<std::uint8_t>(first.line);
+        w.firstWord = static_cast<std::uint8_t>(first.index);
+        w.lastLine = static_cast<std::uint8_t>(last.line);
+        w.lastWord = static_cast<std::uint8_t>(last.index);
+        w.ayaStart = section.firstWord == 0 ? 1 : 0;
+        w.startX = first.x + first.width;
+        w.y = geometry::baseline(first.page, first.line);
+        w.endX = last.x;
+        out.sections.push_back(w);
+        if (section.firstWord == 0)
+            out.ayaSections[static_cast<std::size_t>(section.flatAya)] = static_cast<std::int16_t>(s);
+        if (out.pageSections[static_cast<std::size_t>(first.page - 1)] < 0)
+            out.pageSections[static_cast<std::size_t>(first.page - 1)] = static_cast<std::int16_t>(s);
+        writers::LineOut& lastLine =
+            out.pages.pages[static_cast<std::size_t>(last.page - 1)].blocks[0].lines[static_cast<std::size_t>(last.line)];
+        lastLine.words[static_cast<std::size_t>(last.index)].kind = qdf::kSectionEndWord;
+        for (int wi = section.firstWord; wi <= section.lastWord; ++wi) {
+            const WordPlace p = places.at(&aya.words[static_cast<std::size_t>(wi)]);
+            out.hitLines[static_cast<std::size_t>((p.page - 1) * qdf::kLinesPerPage + p.line)].hits.push_back(
+                {0, static_cast<std::int16_t>(s), p.x + p.width + halfGap, p.x - halfGap});
+        }
+    }
+    out.markBar.resize(qdf::kPages);
+
+    for (std::size_t s = 0; s < in.source->size(); ++s) {
+        std::vector<writers::GlossaryAya> suraAyas;
+        const SourceSura& sura = (*in.source)[s];
+        for (std::size_t a = 0; a < sura.ayas.size(); ++a) {
+            std::string text = toCodePage1256(sura.ayas[a]);
+            if (a == 0 && s != 0 && s != 8)
+                text = toCodePage1256((*in.source)[0].ayas[0]) + " " + text;
+            suraAyas.push_back({text, std::to_string(a + 1)});
+        }
+        out.glossary.push_back(std::move(suraAyas));
+    }
+    return out;
+}
+
+void writeFolder(const CompiledFolder& f, const std::string& dir)
+{
+    std::filesystem::create_directories(dir);
+    writers::writeDataFolder(f, dir);
+    const std::string notice =
+        "This folder was compiled by Qindar's mushafc from open sources:\n"
+        "- the Uthmani text of the npm package quran-json (CC BY-SA 4.0), with attribution to its authors;\n"
+        "- the Hafs page, juz and hizb-quarter starts of the npm package quran-meta (MIT licence);\n"
+        "- the Amiri Quran font by Khaled Hosny (SIL Open Font License 1.1), embedded in Resources.qdf.\n"
+        "The line breaks inside each page are the compiler's own.\n";
+    writers::writeFile(dir + "/NOTICE.txt", std::vector<std::uint8_t>(notice.begin(), notice.end()));
+}
+
+} // namespace mushafc

@@ -1,0 +1,40 @@
+#pragma once
+// The page geometry that the page engine assumes of the data, in glyph units
+// (1 glyph unit = 15 block units; pixels = glyph units × S ÷ 50 with the
+// drawing scale S). The compiler's README states the same contract.
+
+#include <cstdint>
+
+namespace geometry {
+
+inline constexpr int kBlockUnitsPerGlyphUnit = 15;
+// The main text block is 415.68 scale units wide: 311760 block units.
+inline constexpr std::int32_t kBlockWidth = 311760;
+inline constexpr std::int32_t kTextWidth = kBlockWidth / kBlockUnitsPerGlyphUnit; // 20784
+// Pages 3-604: 15 lines 2534 glyph units apart, line k owning the band
+// [2534 k, 2534 (k + 1)), its baseline this far into the band.
+inline constexpr std::int32_t kLinePitch = 2534;
+inline constexpr std::int32_t kBaselineInBand = 1850;
+inline constexpr std::int32_t kBlockHeight = 15 * kLinePitch * kBlockUnitsPerGlyphUnit; // 570150
+// Pages 1 and 2: the text lines start at line 5, 2267 glyph units apart from
+// 12000 glyph units down (336 more on page 1), inside a frame that is
+// narrower on lines 5-11 (the insets are the frame's edges, both sides).
+inline constexpr int kOpeningFirstLine = 5;
+inline constexpr std::int32_t kOpeningPitch = 2267;
+inline constexpr std::int32_t kOpeningTop = 12000;
+inline constexpr std::int32_t kOpeningPage1Extra = 336;
+inline constexpr std::int32_t kOpeningInsets[2][7] = {
+    {6430, 3840, 3120, 2640, 3120, 4800, 7680}, // page 1, lines 5-11
+    {6430, 3840, 3120, 2640, 3120, 4800, 6960}, // page 2
+};
+inline constexpr int kOpeningLines[2] = {7, 6};
+
+inline std::int32_t baseline(int page, int line)
+{
+    if (page > 2)
+        return line * kLinePitch + kBaselineInBand;
+    const std::int32_t top = kOpeningTop + (page == 1 ? kOpeningPage1Extra : 0);
+    return top + (line - kOpeningFirstLine) * kOpeningPitch + kBaselineInBand;
+}
+
+} // namespace geometry

@@ -1,0 +1,123 @@
+// mushafc: compiles the page engine's data folder from the open sources.
+//   mushafc --out DIR [--sources DIR] [--font FILE]
+// Exit 0 when the folder is written; 1 with a message naming the source
+// when a source is missing or malformed; 2 on a usage error.
+
+#include "DataBuild.h"
+#include "MushafText.h"
+#include "PageLayout.h"
+#include "Sections.h"
+
+#include <QCoreApplication>
+
+#include <chrono>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+
+namespace {
+
+// The em of the text at its base size, in glyph units: the line pitch is
+// 2534, and most pages fill their lines at this size.
+constexpr int kBaseEm = 1200;
+
+const char* const kUsage = "usage: mushafc --out DIR [--sources DIR] [--font FILE]\n";
+
+struct Options {
+    std::string out;
+    std::string sources = QINDAR_SOURCES_DIR;
+    std::string font = QINDAR_MUSHAF_FONT;
+};
+
+bool parse(int argc, char** argv, Options& options)
+{
+    for (int i = 1; i + 1 < argc; i += 2) {
+        const std::string flag = argv[i];
+        if (flag == "--out")
+            options.out = argv[i + 1];
+        else if (flag == "--sources")
+            options.sources = argv[i + 1];
+        else if (flag == "--font")
+            options.font = argv[i + 1];
+        else
+            return false;
+    }
+    return argc % 2 == 1 && !options.out.empty();
+}
+
+std::vector<std::uint8_t> readFont(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    if (!in)
+        throw mushafc::SourceError(path + ": the mushaf font cannot be read");
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void compile(const Options& options)
+{
+    using namespace mushafc;
+    const auto started = std::chrono::steady_clock::now();
+    auto progress = [&](const std::string& what) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+        std::cout << "[" << ms.count() / 1000.0 << " s] " << what << std::endl;
+    };
+    const std::vector<SourceSura> text = readQuranText(options.sources);
+    const DivisionStarts starts = readDivisionStarts(options.sources);
+    progress("read the text and the division starts");
+
+    const Shaper shaper(options.font);
+    const std::vector<MushafAya> ayas = buildMushafText(text, shaper);
+    const std::vector<MushafWord> basmala = buildBasmala(text, shaper);
+    const std::vector<MushafWord> headers = buildSuraHeaders(text, shaper);
+    progress("shaped " + std::to_string(ayas.size()) + " ayas");
+
+    LayoutInput layout;
+    layout.ayas = &ayas;
+    layout.pageStarts = &starts.pages;
+    layout.basmala = &basmala;
+    layout.suraHeaders = &headers;
+    layout.spaceWidth = Shaper::width(shaper.shape(U" ", true));
+    layout.baseScale = static_cast<double>(kBaseEm) / shaper.unitsPerEm();
+    const std::vector<LaidPage> pages = layOutPages(layout);
+    int smaller = 0;
+    for (const LaidPage& p : pages)
+        smaller += p.scale > 0 ? 1 : 0;
+    progress("laid out 604 pages at an em of " + std::to_string(kBaseEm) + " glyph units, " + std::to_string(smaller)
+             + " of them smaller");
+
+    const std::vector<Section> sections = buildSections(ayas);
+    BuildInput build;
+    build.source = &text;
+    build.ayas = &ayas;
+    build.pages = &pages;
+    build.sections = &sections;
+    build.spaceWidth = layout.spaceWidth;
+    build.baseScale = layout.baseScale;
+    build.unitsPerEm = shaper.unitsPerEm();
+    build.fontFamily = "Amiri Quran";
+    build.font = readFont(options.font);
+    writeFolder(buildFolder(build), options.out);
+    progress("wrote " + options.out);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    Options options;
+    if (!parse(argc, argv, options)) {
+        std::cerr << kUsage;
+        return 2;
+    }
+    try {
+        compile(options);
+    } catch (const mushafc::SourceError& e) {
+        std::cerr << "mushafc: " << e.what() << "\n";
+        return 1;
+    } catch (const std::invalid_argument& e) {
+        std::cerr << "mushafc: the compiled data would be invalid: " << e.what() << "\n";
+        return 1;
+    }
+    return 0;
+}
