@@ -97,7 +97,13 @@ TEST(Sections, ExactCountInAyaOrder)
     }
     for (int a = 0; a < qdf::kAyas; ++a)
         ASSERT_GE(perAya[static_cast<std::size_t>(a)], 1) << a;
+    // The rows that the recitation tables tell.
     EXPECT_EQ(perAya[static_cast<std::size_t>(Qalora::flatAya(2, 2))], 3) << "2:2 pauses at its paired dots";
+    EXPECT_EQ(perAya[static_cast<std::size_t>(Qalora::flatAya(2, 282))], 17);
+    for (int a = 1; a <= 7; ++a)
+        EXPECT_EQ(perAya[static_cast<std::size_t>(Qalora::flatAya(1, a))], 1) << "1:" << a;
+    for (int a = 1; a <= 6; ++a)
+        EXPECT_EQ(perAya[static_cast<std::size_t>(Qalora::flatAya(114, a))], 1) << "114:" << a;
 }
 
 TEST(PageLayout, EveryWordOnceInOrderInsideItsLine)

@@ -2,9 +2,17 @@
 
 #include "qalora/QdfRecords.h"
 
+#include <map>
 #include <queue>
 
 namespace mushafc {
+
+namespace {
+
+// Ayas whose section count the recitation tables fix: 2:282 in 17.
+const std::map<int, int> kFixedCounts = {{7 + 281, 17}};
+
+} // namespace
 
 std::vector<Section> buildSections(const std::vector<MushafAya>& ayas)
 {
@@ -38,15 +46,12 @@ std::vector<Section> buildSections(const std::vector<MushafAya>& ayas)
         int first;
         bool operator<(const Candidate& o) const { return words != o.words ? words < o.words : (aya != o.aya ? aya > o.aya : first > o.first); }
     };
-    std::priority_queue<Candidate> longest;
-    for (const auto& sections : perAya)
-        for (const Section& s : sections)
-            longest.push({length(s), s.flatAya, s.firstWord});
-    while (count < static_cast<std::size_t>(qdf::kSections)) {
+    // Halves the longest part of the parts in `longest`.
+    auto splitLongest = [&](std::priority_queue<Candidate>& longest) {
         const Candidate c = longest.top();
         longest.pop();
         if (c.words < 2)
-            throw SourceError("too few words to make 10595 sections");
+            throw SourceError("too few words to make the sections");
         auto& sections = perAya[static_cast<std::size_t>(c.aya)];
         for (std::size_t i = 0; i < sections.size(); ++i) {
             if (sections[i].firstWord != c.first)
@@ -60,9 +65,25 @@ std::vector<Section> buildSections(const std::vector<MushafAya>& ayas)
             longest.push({length(left), c.aya, left.firstWord});
             longest.push({length(right), c.aya, right.firstWord});
             ++count;
-            break;
+            return;
         }
+    };
+    for (const auto& [aya, wanted] : kFixedCounts) {
+        std::priority_queue<Candidate> parts;
+        for (const Section& s : perAya[static_cast<std::size_t>(aya)])
+            parts.push({length(s), s.flatAya, s.firstWord});
+        if (static_cast<int>(parts.size()) > wanted)
+            throw SourceError("aya " + std::to_string(aya) + " has more pause signs than its sections");
+        while (static_cast<int>(perAya[static_cast<std::size_t>(aya)].size()) < wanted)
+            splitLongest(parts);
     }
+    std::priority_queue<Candidate> longest;
+    for (const auto& sections : perAya)
+        for (const Section& s : sections)
+            if (!kFixedCounts.count(s.flatAya))
+                longest.push({length(s), s.flatAya, s.firstWord});
+    while (count < static_cast<std::size_t>(qdf::kSections))
+        splitLongest(longest);
     std::vector<Section> all;
     for (const auto& sections : perAya)
         all.insert(all.end(), sections.begin(), sections.end());
