@@ -4,6 +4,7 @@
 #include "PageGeometry.h"
 #include "PageLayout.h"
 #include "Sections.h"
+#include "StructureTables.h"
 
 #include "qalora/Qalora.h"
 
@@ -11,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -142,6 +144,7 @@ TEST(CompiledFolder, LoadsAndPutsEachAyaWhereItsPageStarts)
     build.ayas = &c.ayas;
     build.pages = &c.pages;
     build.sections = &c.sections;
+    build.quarterStarts = &c.starts.quarters;
     build.spaceWidth = c.layout.spaceWidth;
     build.unitsPerEm = c.shaper.unitsPerEm();
     build.baseScale = c.layout.baseScale;
@@ -175,6 +178,54 @@ TEST(CompiledFolder, LoadsAndPutsEachAyaWhereItsPageStarts)
             }
         }
     }
+}
+
+TEST(StructureTables, MeetTheRowsTheReaderKnows)
+{
+    const Compiled& c = compiled();
+    const StructureTables t = buildStructureTables(c.text, c.starts, c.pages, c.sections);
+    // number, ayas, page, line, Makki, juz, hizb, quarter
+    const int suraRows[][8] = {{1, 7, 1, 0xFF, 1, 1, 1, 0},   {2, 286, 2, 0xFF, 0, 1, 1, 0}, {3, 200, 50, 1, 0, 3, 5, 3},
+                               {4, 176, 77, 1, 0, 4, 8, 2},   {9, 129, 187, 1, 0, 10, 19, 2}, {55, 78, 531, 5, 0, 27, 54, 0},
+                               {114, 6, 604, 10, 1, 30, 60, 3}};
+    for (const auto& row : suraRows) {
+        const writers::SuraRecordOut& r = t.suras[static_cast<std::size_t>(row[0] - 1)];
+        SCOPED_TRACE(row[0]);
+        EXPECT_EQ(r.number, row[0]);
+        EXPECT_EQ(r.ayas, row[1]);
+        EXPECT_EQ(r.page, row[2]);
+        EXPECT_EQ(r.line, row[3]);
+        EXPECT_EQ(r.makki, row[4]);
+        EXPECT_EQ(r.juz, row[5]);
+        EXPECT_EQ(r.hizb, row[6]);
+        EXPECT_EQ(r.quarter, row[7]);
+    }
+    EXPECT_EQ(t.suras[2].name, "\xC7\xE1 \xDA\xE3\xD1\xC7\xE4") << "the space in the name of sura 3";
+    const int pageRows[][5] = {{1, 1, 0xFF, 0xFF, 1},    {21, 2, 0xFF, 0xFF, 1},   {22, 2, 0xFF, 0xFF, 2},
+                               {106, 5, 0xFF, 0xFF, 6},  {121, 5, 0xFF, 0xFF, 6},  {591, 86, 87, 0xFF, 30},
+                               {601, 103, 104, 105, 30}, {604, 112, 113, 114, 30}};
+    for (const auto& row : pageRows) {
+        const writers::PageRecordOut& r = t.pages[static_cast<std::size_t>(row[0] - 1)];
+        EXPECT_EQ((std::vector<int>{r.sura, r.second, r.third, r.juz}), (std::vector<int>{row[1], row[2], row[3], row[4]}))
+            << "page " << row[0];
+    }
+    const int juzRows[][4] = {{1, 1, 1, 1}, {2, 22, 2, 142}, {3, 42, 2, 253}, {4, 62, 3, 93}, {30, 582, 78, 1}};
+    for (const auto& row : juzRows) {
+        const writers::JuzRecordOut& r = t.juz[static_cast<std::size_t>(row[0] - 1)];
+        EXPECT_EQ((std::vector<int>{r.juz, r.page, r.sura, r.aya}), (std::vector<int>(row, row + 4)));
+    }
+    const int quarterRows[][5] = {{1, 0, 1, 1, 1}, {1, 1, 5, 26, 2}, {1, 2, 7, 44, 2}, {1, 3, 9, 60, 2}, {2, 0, 11, 75, 2}, {60, 3, 599, 9, 100}};
+    for (const auto& row : quarterRows) {
+        const writers::QuarterRecordOut& r = t.quarters[static_cast<std::size_t>((row[0] - 1) * 4 + row[1])];
+        EXPECT_EQ((std::vector<int>{r.hizb, r.quarter, r.page, r.aya, r.sura}), (std::vector<int>(row, row + 5)));
+    }
+    ASSERT_EQ(t.segments.size(), 10596u);
+    EXPECT_TRUE(std::is_sorted(t.segments.begin(), t.segments.end()));
+    EXPECT_EQ(std::vector<int>(t.segments.begin() + 8, t.segments.begin() + 11), (std::vector<int>{2002, 2002, 2002}));
+    EXPECT_EQ(std::count(t.segments.begin(), t.segments.end(), 2282), 17);
+    for (int a = 1; a <= 6; ++a)
+        EXPECT_EQ(t.segments[static_cast<std::size_t>(10588 + a)], 114000 + a);
+    EXPECT_EQ(t.segments.back(), 114007);
 }
 
 } // namespace

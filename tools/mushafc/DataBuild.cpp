@@ -3,6 +3,7 @@
 #include "CodePage1256.h"
 #include "PageGeometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <map>
@@ -14,6 +15,9 @@ namespace {
 // The engine draws these two glyph indices as their neighbours moved left;
 // a font that has other glyphs there cannot be embedded as it is.
 constexpr std::uint32_t kRedrawnGlyphs[] = {1322, 1333};
+
+// The glossary's byte for the mark that opens a hizb quarter.
+constexpr unsigned char kQuarterMark = 0xD7;
 
 // Colours by page format number: ink, not read, sukun, tanween, iqlab,
 // pause signs, aya-end markers.
@@ -133,13 +137,20 @@ CompiledFolder buildFolder(const BuildInput& in)
     }
     out.markBar.resize(qdf::kPages);
 
+    int flat = 0;
     for (std::size_t s = 0; s < in.source->size(); ++s) {
         std::vector<writers::GlossaryAya> suraAyas;
         const SourceSura& sura = (*in.source)[s];
         for (std::size_t a = 0; a < sura.ayas.size(); ++a) {
             std::string text = toCodePage1256(sura.ayas[a]);
-            if (a == 0 && s != 0 && s != 8)
-                text = toCodePage1256((*in.source)[0].ayas[0]) + " " + text;
+            if (a == 0 && s != 0 && s != 8) {
+                // The basmala heads the aya; when the sura opens a hizb
+                // quarter, the quarter's mark stands before it.
+                const std::string basmala = toCodePage1256((*in.source)[0].ayas[0]) + " ";
+                const bool opensQuarter = std::binary_search(in.quarterStarts->begin(), in.quarterStarts->end(), flat);
+                text = (opensQuarter ? std::string(1, static_cast<char>(kQuarterMark)) + " " : std::string()) + basmala + text;
+            }
+            ++flat;
             suraAyas.push_back({text, std::to_string(a + 1)});
         }
         out.glossary.push_back(std::move(suraAyas));

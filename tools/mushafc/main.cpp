@@ -7,6 +7,7 @@
 #include "MushafText.h"
 #include "PageLayout.h"
 #include "Sections.h"
+#include "StructureTables.h"
 
 #include <QCoreApplication>
 
@@ -91,12 +92,14 @@ void compile(const Options& options)
     build.ayas = &ayas;
     build.pages = &pages;
     build.sections = &sections;
+    build.quarterStarts = &starts.quarters;
     build.spaceWidth = layout.spaceWidth;
     build.baseScale = layout.baseScale;
     build.unitsPerEm = shaper.unitsPerEm();
     build.fontFamily = "Amiri Quran";
     build.font = readFont(options.font);
     writeFolder(buildFolder(build), options.out);
+    writeStructureTables(buildStructureTables(text, starts, pages, sections), options.out);
     progress("wrote " + options.out);
 }
 

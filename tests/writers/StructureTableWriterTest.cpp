@@ -1,0 +1,57 @@
+#include "StructureTableWriters.h"
+
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+namespace {
+
+int le16(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    return static_cast<std::int16_t>(b[at] | b[at + 1] << 8);
+}
+
+TEST(StructureTableWriters, RecordsAndTheirTrailingCopies)
+{
+    std::vector<writers::SuraRecordOut> suras(114);
+    for (int i = 0; i < 114; ++i)
+        suras[static_cast<std::size_t>(i)] = {"name" + std::to_string(i), static_cast<std::uint16_t>(i + 1), 7, 604, 10, 1, 30, 60, 3};
+    const auto s = writers::writeSuraTable(suras);
+    ASSERT_EQ(s.size(), 115u * 24);
+    EXPECT_EQ(std::string(reinterpret_cast<const char*>(&s[113 * 24])), "name113");
+    EXPECT_EQ(s[114 * 24], 0) << "the trailing sura has an empty name";
+    EXPECT_EQ(le16(s, 114 * 24 + 12), 114);
+    EXPECT_EQ(s[114 * 24 + 18], 10);
+
+    std::vector<writers::JuzRecordOut> juz(30);
+    for (int j = 0; j < 30; ++j)
+        juz[static_cast<std::size_t>(j)] = {static_cast<std::int16_t>(j + 1), 582, 78, 1};
+    const auto j = writers::writeJuzTable(juz);
+    ASSERT_EQ(j.size(), 31u * 8);
+    EXPECT_EQ(le16(j, 29 * 8 + 6), 1);
+    EXPECT_EQ(le16(j, 30 * 8), 30);
+    EXPECT_EQ(le16(j, 30 * 8 + 6), 0) << "the trailing juz has aya 0";
+
+    const auto p = writers::writePageTable(std::vector<writers::PageRecordOut>(604, {112, 113, 114, 30}));
+    ASSERT_EQ(p.size(), 605u * 4);
+    EXPECT_EQ(std::vector<std::uint8_t>(p.end() - 4, p.end()), (std::vector<std::uint8_t>{112, 113, 114, 30}));
+    const auto q = writers::writeQuarterTable(std::vector<writers::QuarterRecordOut>(240, {60, 3, 599, 9, 100}));
+    ASSERT_EQ(q.size(), 241u * 8);
+    EXPECT_EQ(le16(q, 240 * 8 + 6), 100);
+    const auto r = writers::writeRecitationTable(std::vector<std::int32_t>(10596, 114007));
+    EXPECT_EQ(r.size(), 10597u * 4);
+}
+
+TEST(StructureTableWriters, RefuseTablesOfTheWrongLength)
+{
+    EXPECT_THROW(writers::writeSuraTable(std::vector<writers::SuraRecordOut>(113)), std::invalid_argument);
+    EXPECT_THROW(writers::writePageTable(std::vector<writers::PageRecordOut>(603)), std::invalid_argument);
+    EXPECT_THROW(writers::writeJuzTable({}), std::invalid_argument);
+    EXPECT_THROW(writers::writeQuarterTable(std::vector<writers::QuarterRecordOut>(241)), std::invalid_argument);
+    EXPECT_THROW(writers::writeRecitationTable(std::vector<std::int32_t>(10597)), std::invalid_argument);
+    std::vector<writers::SuraRecordOut> suras(114);
+    suras[5].name = "thirteen byte";
+    EXPECT_THROW(writers::writeSuraTable(suras), std::invalid_argument);
+}
+
+} // namespace
