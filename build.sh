@@ -51,12 +51,11 @@ build() {
 }
 
 run() {
-  # Until the reader's window exists, the main job compiles the mushaf into
-  # the data folder and checks it with the page engine.
+  # Until the reader's window exists, the main job shows the data folder that
+  # the build compiled from the open sources, and checks it.
   local bin="$BUILD_DIR/bin" out="$BUILD_DIR/data"
-  "$bin/mushafc" --out "$out"
-  "$bin/blocktool" fontpack "$out/udf.udf" /usr/share/fonts/opentype/fonts-hosny-amiri/AmiriQuran.ttf
   "$bin/qdfinfo" "$out"
+  "$bin/mushafc" --check "$out"
 }
 
 runtests() {

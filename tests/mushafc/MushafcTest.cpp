@@ -1,5 +1,6 @@
 #include "CodePage1256.h"
 #include "DataBuild.h"
+#include "FolderCheck.h"
 #include "MushafText.h"
 #include "PageGeometry.h"
 #include "PageLayout.h"
@@ -16,6 +17,7 @@
 #include <fstream>
 #include <iterator>
 #include <memory>
+#include <sstream>
 
 using namespace mushafc;
 
@@ -119,7 +121,7 @@ TEST(PageLayout, EveryWordOnceInOrderInsideItsLine)
                 continue;
             ASSERT_FALSE(line.words.empty()) << "page " << page.page;
             EXPECT_FALSE(line.words.front().word->ayaEnd()) << "page " << page.page << ": a line starts with an aya's end marker";
-            std::int32_t right = geometry::kTextWidth + 1;
+            std::int32_t right = geometry::kTextWidth;
             for (const PlacedWord& w : line.words) {
                 EXPECT_GE(w.x, 0) << "page " << page.page;
                 EXPECT_LE(w.x + w.width, right) << "page " << page.page << ": words overlap or run right to left wrongly";
@@ -153,7 +155,7 @@ TEST(CompiledFolder, LoadsAndPutsEachAyaWhereItsPageStarts)
     build.font.assign(std::istreambuf_iterator<char>(font), std::istreambuf_iterator<char>());
     writeFolder(buildFolder(build), dir.path().toStdString());
 
-    const Qalora engine(false, dir.path().toStdString());
+    auto engine = std::make_unique<Qalora>(false, dir.path().toStdString());
     EXPECT_EQ(Qalora::sm_NumPages, 604);
     for (int page = 1; page <= qdf::kPages; ++page) {
         const int flat = c.starts.pages[static_cast<std::size_t>(page - 1)];
@@ -163,7 +165,7 @@ TEST(CompiledFolder, LoadsAndPutsEachAyaWhereItsPageStarts)
     }
     // Every word of every text line has a hit record of its section.
     for (int page : {3, 262, 604}) {
-        const auto tree = engine.readPageTree(page);
+        const auto tree = engine->readPageTree(page);
         ASSERT_TRUE(tree);
         for (int l = 0; l < qdf::kLinesPerPage; ++l) {
             const auto& words = tree->mainText().lines[static_cast<std::size_t>(l)].words;
@@ -178,6 +180,19 @@ TEST(CompiledFolder, LoadsAndPutsEachAyaWhereItsPageStarts)
             }
         }
     }
+    engine.reset();
+
+    // The check mode passes the folder, and finds a page table that has
+    // slipped by one.
+    std::ostringstream report;
+    EXPECT_EQ(checkFolder(dir.path().toStdString(), c.starts, report), 0) << report.str();
+    std::vector<std::int16_t> slipped(c.starts.pages.size());
+    for (std::size_t p = 0; p < slipped.size(); ++p)
+        slipped[p] = static_cast<std::int16_t>(Qalora::flatAya(1, 1) + p);
+    writers::writeFile(dir.filePath("PgId.tbl").toStdString(), writers::writePgIdTable(slipped));
+    report.str("");
+    EXPECT_GT(checkFolder(dir.path().toStdString(), c.starts, report), 0);
+    EXPECT_NE(report.str().find("page starts: page 2"), std::string::npos) << report.str();
 }
 
 TEST(StructureTables, MeetTheRowsTheReaderKnows)

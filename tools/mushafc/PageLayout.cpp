@@ -187,9 +187,12 @@ LaidLine placeLine(LineKind kind, int sura, const std::vector<const MushafWord*>
         gap = (room - natural) / gaps;
     else
         right = left + room - (room - natural - gaps * space) / 2;
+    // Both edges are rounded from the same running position, so rounding
+    // never makes neighbours overlap.
     for (const MushafWord* w : words) {
         const double width = w->width * k;
-        line.words.push_back({w, static_cast<std::int32_t>(std::lround(right - width)), static_cast<std::int32_t>(std::lround(width))});
+        const auto x = static_cast<std::int32_t>(std::lround(right - width));
+        line.words.push_back({w, x, static_cast<std::int32_t>(std::lround(right)) - x});
         right -= width + gap;
     }
     return line;

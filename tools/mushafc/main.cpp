@@ -1,9 +1,13 @@
-// mushafc: compiles the page engine's data folder from the open sources.
+// mushafc: compiles the page engine's data folder from the open sources, or
+// checks a compiled one.
 //   mushafc --out DIR [--sources DIR] [--font FILE]
-// Exit 0 when the folder is written; 1 with a message naming the source
-// when a source is missing or malformed; 2 on a usage error.
+//   mushafc --check DIR [--sources DIR]
+// Exit 0 when the folder is written or passes; 1 with a message naming the
+// source when a source is missing or malformed, or when the check fails;
+// 2 on a usage error.
 
 #include "DataBuild.h"
+#include "FolderCheck.h"
 #include "MushafText.h"
 #include "PageLayout.h"
 #include "Sections.h"
@@ -22,10 +26,13 @@ namespace {
 // 2534, and most pages fill their lines at this size.
 constexpr int kBaseEm = 1200;
 
-const char* const kUsage = "usage: mushafc --out DIR [--sources DIR] [--font FILE]\n";
+const char* const kUsage =
+    "usage: mushafc --out DIR [--sources DIR] [--font FILE]\n"
+    "       mushafc --check DIR [--sources DIR]\n";
 
 struct Options {
     std::string out;
+    std::string check;
     std::string sources = QINDAR_SOURCES_DIR;
     std::string font = QINDAR_MUSHAF_FONT;
 };
@@ -36,6 +43,8 @@ bool parse(int argc, char** argv, Options& options)
         const std::string flag = argv[i];
         if (flag == "--out")
             options.out = argv[i + 1];
+        else if (flag == "--check")
+            options.check = argv[i + 1];
         else if (flag == "--sources")
             options.sources = argv[i + 1];
         else if (flag == "--font")
@@ -43,7 +52,7 @@ bool parse(int argc, char** argv, Options& options)
         else
             return false;
     }
-    return argc % 2 == 1 && !options.out.empty();
+    return argc % 2 == 1 && options.out.empty() != options.check.empty();
 }
 
 std::vector<std::uint8_t> readFont(const std::string& path)
@@ -114,6 +123,11 @@ int main(int argc, char** argv)
         return 2;
     }
     try {
+        if (!options.check.empty()) {
+            const int failures = mushafc::checkFolder(options.check, mushafc::readDivisionStarts(options.sources), std::cout);
+            std::cout << options.check << ": " << (failures == 0 ? "passes" : std::to_string(failures) + " failures") << "\n";
+            return failures == 0 ? 0 : 1;
+        }
         compile(options);
     } catch (const mushafc::SourceError& e) {
         std::cerr << "mushafc: " << e.what() << "\n";
