@@ -4,6 +4,7 @@
 #include "pixkit/StoredBlock.h"
 
 #include "FontPackWriter.h"
+#include "FontRename.h"
 #include "TestFonts.h"
 
 #include <QFile>
@@ -153,6 +154,22 @@ TEST(FontInstall, ForeignOrDamagedPacks)
     }
     CPixkit kit;
     EXPECT_FALSE(kit.installFonts(dir.filePath("missing.udf").toStdString(), 108, 106));
+}
+
+// A renamed font installs under its new family only, and still draws.
+TEST(FontInstall, RenamedFontBringsItsNewFamily)
+{
+    const std::vector<std::uint8_t> renamed = writers::renameFont(readTestFile(kAmiriRegularPath), "Qindar Dialog");
+    CPixkit kit;
+    kit.installFont(ByteBlock(renamed));
+    ASSERT_EQ(kit.installedCount(), 1);
+    EXPECT_EQ(kit.installedFamilies(), std::vector<std::string>{"Qindar Dialog"});
+    GlyphFontCache fonts;
+    const QRawFont* raw = fonts.find({"Qindar Dialog", 30});
+    ASSERT_NE(raw, nullptr);
+    EXPECT_NE(raw->glyphIndexesForString(QStringLiteral("\u0628")).value(0), 0u) << "the Arabic glyphs are still there";
+    EXPECT_EQ(fonts.find({"Amiri", 30}), nullptr);
+    EXPECT_THROW(writers::renameFont(std::vector<std::uint8_t>(100, 7), "X"), std::invalid_argument);
 }
 
 // A glyph drawn by index lands where its outline says, in two colours only.

@@ -9,6 +9,7 @@
 
 inline const char* const kAmiriQuranPath = QINDAR_AMIRI_QURAN;
 inline const char* const kAmiriQuranFamily = "Amiri Quran";
+inline const char* const kAmiriRegularPath = QINDAR_AMIRI_REGULAR;
 
 inline std::vector<std::uint8_t> readTestFile(const char* path)
 {

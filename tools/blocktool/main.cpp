@@ -2,10 +2,12 @@
 //   blocktool pack   --kind K --prefix P IN OUT
 //   blocktool unpack --kind K --prefix P IN OUT
 //   blocktool fontpack OUT FONT...
+//   blocktool rename-font IN OUT FAMILY
 // Exit 0 on success; 1 with a one-line message when a block cannot be read
 // as asked or a file cannot be read or written; 2 on a usage error.
 
 #include "FontPackWriter.h"
+#include "FontRename.h"
 
 #include "pixkit/StoredBlock.h"
 
@@ -29,6 +31,7 @@ const char* const kUsageText =
     "usage: blocktool pack --kind K --prefix P IN OUT\n"
     "       blocktool unpack --kind K --prefix P IN OUT\n"
     "       blocktool fontpack OUT FONT...\n"
+    "       blocktool rename-font IN OUT FAMILY\n"
     "K and P are 0-255; fonts go in as stored blocks of kind 108, prefix 106.\n";
 
 struct Failure {
@@ -104,6 +107,18 @@ int fontPack(const std::vector<std::string>& args)
     return 0;
 }
 
+int renameFont(const std::vector<std::string>& args)
+{
+    if (args.size() != 3)
+        throw Failure{};
+    try {
+        writeFile(args[1], writers::renameFont(readFile(args[0]), args[2]));
+    } catch (const std::invalid_argument& e) {
+        throw Failure{args[0] + ": " + e.what()};
+    }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -115,6 +130,8 @@ int main(int argc, char** argv)
             return codeBlock(command == "pack", args);
         if (command == "fontpack")
             return fontPack(args);
+        if (command == "rename-font")
+            return renameFont(args);
         throw Failure{};
     } catch (const Failure& f) {
         if (f.message.empty()) {

@@ -166,7 +166,8 @@ void writeFolder(const CompiledFolder& f, const std::string& dir)
         "This folder was compiled by Qindar's mushafc from open sources:\n"
         "- the Uthmani text of the npm package quran-json (CC BY-SA 4.0), with attribution to its authors;\n"
         "- the Hafs page, juz and hizb-quarter starts of the npm package quran-meta (MIT licence);\n"
-        "- the Amiri Quran font by Khaled Hosny (SIL Open Font License 1.1), embedded in Resources.qdf.\n"
+        "- the Amiri Quran font by Khaled Hosny (SIL Open Font License 1.1), embedded in Resources.qdf and in udf.udf;\n"
+        "- \"Qindar Dialog.ttf\", the Amiri font by Khaled Hosny (SIL Open Font License 1.1) renamed, also in udf.udf.\n"
         "The line breaks inside each page are the compiler's own.\n";
     writers::writeFile(dir + "/NOTICE.txt", std::vector<std::uint8_t>(notice.begin(), notice.end()));
 }
