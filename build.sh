@@ -51,11 +51,13 @@ build() {
 }
 
 run() {
-  # Until the reader's window exists, the main job shows the data folder that
-  # the build compiled from the open sources, and checks it.
+  # Until the reader's window exists, the main job checks the data folder
+  # that the build compiled from the open sources and renders a page of it.
   local bin="$BUILD_DIR/bin" out="$BUILD_DIR/data"
   "$bin/qdfinfo" "$out"
   "$bin/mushafc" --check "$out"
+  "$bin/qalora-render" --data "$out" --page 3 --width 1000 --aa --level 1 --out "$BUILD_DIR/page-3.png"
+  echo "Page 3 rendered to $BUILD_DIR/page-3.png"
 }
 
 runtests() {

@@ -4,13 +4,13 @@
 
 #include "qalora/Qalora.h"
 
+#include "Colours.h"
 #include "Container.h"
 #include "DataFile.h"
 #include "TreeReader.h"
 
 #include "pixkit/StoredBlock.h"
 
-#include <cmath>
 #include <cstring>
 
 using qalora::Container;
@@ -18,17 +18,6 @@ using qalora::DataFile;
 using qalora::Reader;
 
 namespace {
-
-// 70 % of the way to white.
-std::uint8_t tint(std::uint8_t c)
-{
-    return static_cast<std::uint8_t>(255 - static_cast<int>(std::floor((255 - c) * 0.3 + 0.5)));
-}
-
-std::uint32_t rgb(std::uint8_t r, std::uint8_t g, std::uint8_t b)
-{
-    return static_cast<std::uint32_t>(r) | static_cast<std::uint32_t>(g) << 8 | static_cast<std::uint32_t>(b) << 16;
-}
 
 QDFFormat_ readFormat(Reader& in)
 {
@@ -170,8 +159,8 @@ void Qalora::loadShared(const std::string& dir, bool installFonts)
             const std::uint8_t green = chunk.items.u8();
             const std::uint8_t red = chunk.items.u8();
             chunk.items.skip(1);
-            sm_Colors.push_back(rgb(red, green, blue));
-            sm_DimmedColors.push_back(rgb(tint(red), tint(green), tint(blue)));
+            sm_Colors.push_back(qalora::rgb(red, green, blue));
+            sm_DimmedColors.push_back(qalora::RGBTint(qalora::rgb(red, green, blue)));
         }
         sm_NumColors = static_cast<short>(sm_Colors.size());
     }

@@ -11,6 +11,7 @@
 #include "qalora/QuranGlossary.h"
 #include "qalora/WordMarkMap.h"
 
+#include "pixkit/GlyphFontCache.h"
 #include "pixkit/Pixkit.h"
 
 #include <cstdint>
@@ -22,6 +23,24 @@
 namespace qalora {
 class DataFile;
 }
+
+// The bitmaps of one page drawing. The first five belong to the caller;
+// the footers belong to the engine, except the page's own footer, which is
+// handed over in `ownFooter` (and also named by the last footer slot).
+struct QDFPageShape_ {
+    DibHandle mainText;    // slot 1
+    DibHandle sideBar;     // slot 2
+    DibHandle tajweedBar;  // slot 3
+    DibHandle nextText;    // slot 4: the following page's main text
+    DibHandle nextSideBar; // slot 5
+    const Dib* footers[8] = {}; // slots 6-13
+    DibHandle ownFooter;
+
+    void clear();
+};
+
+// What the last drawing left for hit-testing and positions.
+enum class EngineLayout { Page, OneAya, RebasedOneAya };
 
 class QALORA_API Qalora {
 public:
@@ -43,6 +62,23 @@ public:
     // it. Throws FileException naming "Pages.qdf" when the tree is damaged or
     // the page has no main text block.
     std::optional<QDFPageTree> readPageTree(int page) const;
+
+    // Draws page `page` (1-604) into `shape`: its main text `width` pixels
+    // wide, in `ink` on `background`. `antiAlias` draws three times larger
+    // and shrinks, polling `cancel`. `level` 0 is plain text, 1 adds the
+    // tajweed colours and marks under the two filters, 2 the tajweed bar, 3
+    // the footers; `twoPages` also draws the following page; `dimmed` draws
+    // every colour from the dimmed table. A non-zero `aya` asks for the
+    // one-aya layout of aya `aya` of sura `page`. False, with slots 1-5 null,
+    // when the page is not in the page file or the drawing was cancelled.
+    // Throws FileException naming "Pages.qdf" on a damaged page.
+    bool GetPage(short page, short aya, int width, int footerHeight, std::uint32_t ink, std::uint32_t background,
+                 std::uint32_t barColour, QDFPageShape_* shape, bool antiAlias, const CancelFlag* cancel, char level,
+                 short markFilter, short colourFilter, bool twoPages, bool dimmed);
+
+    // The page scale G and the layout of the last drawing.
+    double pageScale() const { return m_pageScale; }
+    EngineLayout layout() const { return m_layout; }
 
     // The mark number + 1 drawn beside a word (1-based page, line, word), or 0.
     static std::uint8_t wordMark(int page, int line, int word) { return sm_WordMarks.find(WordMarkMap::key(page, line, word)); }
@@ -85,4 +121,12 @@ public:
 private:
     static void loadShared(const std::string& dataFolder, bool installFonts);
     static void freeShared();
+
+    DibHandle GetMainText(short page, int width, std::uint32_t ink, std::uint32_t background, bool antiAlias, char level,
+                          short markFilter, short colourFilter, bool dimmed);
+
+    double m_pageScale = 1.0;
+    EngineLayout m_layout = EngineLayout::Page;
+    const CancelFlag* m_cancel = nullptr;
+    GlyphFontCache m_fonts;
 };

@@ -15,7 +15,11 @@ inline constexpr std::int32_t kTextWidth = kBlockWidth / kBlockUnitsPerGlyphUnit
 // [2534 k, 2534 (k + 1)), its baseline this far into the band.
 inline constexpr std::int32_t kLinePitch = 2534;
 inline constexpr std::int32_t kBaselineInBand = 1850;
-inline constexpr std::int32_t kBlockHeight = 15 * kLinePitch * kBlockUnitsPerGlyphUnit; // 570150
+// The block reaches this far below the last band, so that the last line's
+// descenders and aya markers stay inside the bitmap, which the engine draws
+// with a top margin but no bottom one.
+inline constexpr std::int32_t kBottomRoom = 400;
+inline constexpr std::int32_t kBlockHeight = (15 * kLinePitch + kBottomRoom) * kBlockUnitsPerGlyphUnit; // 576150
 // Pages 1 and 2: the text lines start at line 5, 2267 glyph units apart from
 // 12000 glyph units down (336 more on page 1), inside a frame that is
 // narrower on lines 5-11 (the insets are the frame's edges, both sides).

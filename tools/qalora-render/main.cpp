@@ -1,0 +1,138 @@
+// qalora-render: draws a page of a data folder with the page engine and
+// writes its bitmaps as PNG.
+//   qalora-render --data DIR --page N --width W [--aa] [--level 0-3]
+//                 [--marks HEX] [--colours HEX] [--ink RRGGBB] [--dimmed]
+//                 [--two-pages] --out FILE.png
+// The main text goes to FILE.png, the following page's to FILE-next.png.
+// Exit 0 when written; 1 with a message on an absent page, a damaged folder
+// or a file that cannot be written; 2 on a bad argument.
+
+#include "qalora/Qalora.h"
+
+#include "pixkit/FileException.h"
+
+#include <QGuiApplication>
+
+#include <charconv>
+#include <iostream>
+#include <optional>
+#include <string>
+
+namespace {
+
+constexpr std::uint32_t kPageBackground = 0xE6FFFF;
+
+const char* const kUsage =
+    "usage: qalora-render --data DIR --page N --width W [--aa] [--level 0-3] [--marks HEX] [--colours HEX]\n"
+    "                     [--ink RRGGBB] [--dimmed] [--two-pages] --out FILE.png\n";
+
+struct Options {
+    std::string data;
+    std::string out;
+    int page = 0;
+    int width = 0;
+    bool antiAlias = false;
+    int level = 0;
+    std::uint32_t marks = 0xFFFF;
+    std::uint32_t colours = 0xFFFF;
+    std::uint32_t ink = 0; // 0x00BBGGRR
+    bool dimmed = false;
+    bool twoPages = false;
+};
+
+struct UsageError {
+    std::string message;
+};
+
+std::uint32_t number(const std::string& text, int base, std::uint32_t max, const std::string& flag)
+{
+    std::uint32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
+    if (text.empty() || ec != std::errc() || ptr != end || value > max)
+        throw UsageError{flag + ": bad value \"" + text + "\""};
+    return value;
+}
+
+Options parse(int argc, char** argv)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string flag = argv[i];
+        auto value = [&]() -> std::string {
+            if (i + 1 >= argc)
+                throw UsageError{flag + " needs a value"};
+            return argv[++i];
+        };
+        if (flag == "--data") o.data = value();
+        else if (flag == "--out") o.out = value();
+        else if (flag == "--page") o.page = static_cast<int>(number(value(), 10, 604, flag));
+        else if (flag == "--width") o.width = static_cast<int>(number(value(), 10, 20000, flag));
+        else if (flag == "--level") o.level = static_cast<int>(number(value(), 10, 3, flag));
+        else if (flag == "--marks") o.marks = number(value(), 16, 0xFFFF, flag);
+        else if (flag == "--colours") o.colours = number(value(), 16, 0xFFFF, flag);
+        else if (flag == "--ink") {
+            const std::uint32_t rgb = number(value(), 16, 0xFFFFFF, flag);
+            o.ink = (rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
+        }
+        else if (flag == "--aa") o.antiAlias = true;
+        else if (flag == "--dimmed") o.dimmed = true;
+        else if (flag == "--two-pages") o.twoPages = true;
+        else throw UsageError{"unknown argument " + flag};
+    }
+    if (o.data.empty() || o.out.empty() || o.page < 1 || o.width < 1)
+        throw UsageError{"--data, --page (1-604), --width and --out are needed"};
+    return o;
+}
+
+bool save(const Dib* dib, const std::string& path)
+{
+    if (!dib)
+        return true;
+    if (!dib->image().save(QString::fromStdString(path), "PNG")) {
+        std::cerr << "qalora-render: cannot write " << path << "\n";
+        return false;
+    }
+    return true;
+}
+
+std::string besideOut(const std::string& out, const char* suffix)
+{
+    const auto dot = out.rfind('.');
+    return dot == std::string::npos ? out + suffix : out.substr(0, dot) + suffix + out.substr(dot);
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    Options options;
+    try {
+        options = parse(argc, argv);
+    } catch (const UsageError& e) {
+        std::cerr << "qalora-render: " << e.message << "\n" << kUsage;
+        return 2;
+    }
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    try {
+        Qalora engine(true, options.data);
+        QDFPageShape_ shape;
+        const CancelFlag cancel{0};
+        if (!engine.GetPage(static_cast<short>(options.page), 0, options.width, 40, options.ink, kPageBackground, 0xE6EBEB,
+                            &shape, options.antiAlias, &cancel, static_cast<char>(options.level),
+                            static_cast<short>(options.marks), static_cast<short>(options.colours), options.twoPages,
+                            options.dimmed)) {
+            std::cerr << "qalora-render: page " << options.page << " is not in the page file of " << options.data << "\n";
+            return 1;
+        }
+        const bool ok = save(shape.mainText.get(), options.out) && save(shape.sideBar.get(), besideOut(options.out, "-sidebar"))
+            && save(shape.tajweedBar.get(), besideOut(options.out, "-bar")) && save(shape.nextText.get(), besideOut(options.out, "-next"))
+            && save(shape.nextSideBar.get(), besideOut(options.out, "-next-sidebar"));
+        return ok ? 0 : 1;
+    } catch (const FileException& e) {
+        std::cerr << "qalora-render: " << e.what() << "\n";
+        return 1;
+    }
+}
