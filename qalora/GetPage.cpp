@@ -67,7 +67,11 @@ DibHandle Qalora::GetMainText(short page, int width, std::uint32_t ink, std::uin
     m_pageScale = frame.pageScale;
     const double S = frame.drawScale;
     const int height = static_cast<int>(qalora::roundHalf(main.block.height * S / 750));
-    DibHandle dib = CPixkit::Px_CreateDib(frame.drawWidth, std::max(1, height), nullptr, nullptr, 24, 0);
+    DibHandle dib;
+    if (antiAlias && m_largeDrawing && m_largeDrawing->width() == frame.drawWidth && m_largeDrawing->height() == std::max(1, height))
+        dib = std::move(m_largeDrawing);
+    else
+        dib = CPixkit::Px_CreateDib(frame.drawWidth, std::max(1, height), nullptr, nullptr, 24, 0);
     if (!dib)
         return nullptr;
     {
@@ -154,9 +158,11 @@ DibHandle Qalora::GetMainText(short page, int width, std::uint32_t ink, std::uin
             }
         }
     }
-    if (antiAlias)
-        return CPixkit::AntiAliasImage(*dib, m_cancel, 3, 4, 0, nullptr);
-    return dib;
+    if (!antiAlias)
+        return dib;
+    DibHandle result = CPixkit::AntiAliasImage(*dib, m_cancel, 3, 4, 0, nullptr);
+    m_largeDrawing = std::move(dib);
+    return result;
 }
 
 bool Qalora::GetPage(short page, short aya, int width, int footerHeight, std::uint32_t ink, std::uint32_t background,

@@ -46,12 +46,18 @@ public:
     template <unsigned F>
     bool run()
     {
+        using K = BoxKernel<F>;
         const int W = m_dst.width();
         const int H = m_dst.height();
         // Vertical sums cover source columns 0 .. F·(W − 1), enough for every
         // full window of the row.
         const std::size_t sumBytes = static_cast<std::size_t>(F * (W - 1) + 1) * 3;
         std::vector<std::uint16_t> sums(sumBytes);
+        // Horizontal sums at every byte of the row, whole windows only; the
+        // result takes every F-th pixel of them. Summing every position
+        // costs F times the needed work but runs as one vectorised loop.
+        const std::size_t windowSpan = static_cast<std::size_t>(F) * 3;
+        std::vector<std::uint16_t> across(W > 1 ? sumBytes - windowSpan : 0);
         for (int Y = 0; Y < H; ++Y) {
             if (raised(m_cancel))
                 return false;
@@ -59,11 +65,13 @@ public:
             if (Y < H - 1) {
                 if (!verticalSums<F>(Y, sums))
                     return false;
+                horizontalSums<F>(sums, across);
                 for (int X = 0; X < W - 1; ++X) {
                     if (raised(m_cancel))
                         return false;
-                    const std::uint16_t* s = sums.data() + static_cast<std::size_t>(F) * X * 3;
-                    horizontal<F>(s, out + X * 3);
+                    const std::uint16_t* h = across.data() + windowSpan * static_cast<std::size_t>(X);
+                    for (int c = 0; c < 3; ++c)
+                        out[X * 3 + c] = static_cast<std::uint8_t>(h[c] / K::kDivisor);
                 }
                 if (!cutWindow<F>(W - 1, Y, out))
                     return false;
@@ -73,7 +81,7 @@ public:
                         return false;
             }
         }
-        return true;
+    return true;
     }
 
 private:
@@ -99,16 +107,19 @@ private:
         return true;
     }
 
-    // The three bytes of one full window from its column sums.
+    // The weighted sum across each window's columns, at every byte.
     template <unsigned F>
-    static void horizontal(const std::uint16_t* s, std::uint8_t* out)
+    static void horizontalSums(const std::vector<std::uint16_t>& sums, std::vector<std::uint16_t>& across)
     {
         using K = BoxKernel<F>;
-        for (int c = 0; c < 3; ++c) {
+        const std::uint16_t* __restrict in = sums.data();
+        std::uint16_t* __restrict out = across.data();
+        const std::size_t n = across.size();
+        for (std::size_t k = 0; k < n; ++k) {
             unsigned sum = 0;
             for (unsigned j = 0; j < K::kSize; ++j)
-                sum += static_cast<unsigned>(s[j * 3 + c]) << K::kShift[j];
-            out[c] = static_cast<std::uint8_t>(sum / K::kDivisor);
+                sum += static_cast<unsigned>(in[k + j * 3]) << K::kShift[j];
+            out[k] = static_cast<std::uint16_t>(sum);
         }
     }
 

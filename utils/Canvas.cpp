@@ -30,7 +30,7 @@ QPainter::CompositionMode compositionFor(RasterOp op)
 
 } // namespace
 
-Canvas::Canvas(Dib& target, GlyphFontCache& fonts) : m_image(target.image()), m_fonts(fonts)
+Canvas::Canvas(Dib& target, GlyphFontCache& fonts) : m_target(target), m_image(target.image()), m_fonts(fonts)
 {
     if (target.bitCount() != 24 && target.bitCount() != 32)
         throw std::invalid_argument("a canvas draws only into 24- or 32-bit bitmaps");
@@ -177,10 +177,44 @@ void Canvas::setTextColour(Colour colour)
     m_textColour = toQColor(colour);
 }
 
+namespace {
+
+// Qt's raster engine blits glyphs up to this many pixels from its cache and
+// fills the outlines of larger ones each time they are drawn.
+constexpr double kQtCachedGlyphPixels = 64;
+
+} // namespace
+
+void Canvas::blitMask(const GlyphMask& mask, int x, int baseline)
+{
+    const int bytesPerPixel = m_target.bitCount() / 8;
+    const QRgb rgb = m_textColour.rgb();
+    const std::uint8_t colour[4] = {static_cast<std::uint8_t>(qBlue(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+                                    static_cast<std::uint8_t>(qRed(rgb)), 0xFF};
+    const int width = m_target.width();
+    const int height = m_target.height();
+    for (const GlyphRun& run : mask.runs) {
+        const int y = baseline + mask.top + run.row;
+        if (y < 0 || y >= height)
+            continue;
+        const int from = std::max(0, x + mask.left + run.from);
+        const int to = std::min(width, x + mask.left + run.to);
+        std::uint8_t* p = m_target.row(y) + static_cast<std::ptrdiff_t>(from) * bytesPerPixel;
+        for (int i = from; i < to; ++i, p += bytesPerPixel)
+            std::copy(colour, colour + bytesPerPixel, p);
+    }
+}
+
 bool Canvas::glyph(int x, int baseline, std::uint32_t glyphIndex)
 {
     if (!m_hasFont)
         return false;
+    // Large glyphs come from masks, but not under a clip or with a style
+    // that the glyph run draws itself.
+    if (m_font.pixelSize() > kQtCachedGlyphPixels && !m_underline && !m_painter.hasClipping()) {
+        blitMask(m_fonts.mask(m_font, glyphIndex), x, baseline);
+        return true;
+    }
     QGlyphRun run;
     run.setRawFont(m_font);
     run.setGlyphIndexes({glyphIndex});

@@ -44,3 +44,18 @@ const QRawFont* GlyphFontCache::find(const FontSpec& spec)
         m_fonts.clear();
     return &m_fonts.emplace(key, std::move(raw)).first->second;
 }
+
+const GlyphMask& GlyphFontCache::mask(const QRawFont& font, std::uint32_t glyph)
+{
+    const auto key = std::make_tuple(font.familyName(), font.pixelSize(), static_cast<int>(font.weight()),
+                                     static_cast<int>(font.style()), glyph);
+    if (auto it = m_masks.find(key); it != m_masks.end())
+        return it->second;
+    GlyphMask made = GlyphMask::fromOutline(font, glyph);
+    if (m_maskBytes + made.bytes() > kMaxMaskBytes) {
+        m_masks.clear();
+        m_maskBytes = 0;
+    }
+    m_maskBytes += made.bytes();
+    return m_masks.emplace(key, std::move(made)).first->second;
+}

@@ -76,15 +76,19 @@ public:
     bool selectFont(const FontSpec& spec);
     void setTextColour(Colour colour);
     // Draws one glyph of the selected font with its origin on the baseline
-    // at (x, baseline). False when no font is selected.
+    // at (x, baseline). False when no font is selected. Glyphs above Qt's
+    // cached size are drawn from masks that the font cache keeps.
     bool glyph(int x, int baseline, std::uint32_t glyphIndex);
 
 private:
+    void blitMask(const GlyphMask& mask, int x, int baseline);
+
     // Outlines `outer` with the pen (a band of the pen's width inside it)
     // and fills what is inside the band with the brush.
     void framed(const QPainterPath& outer, const QPainterPath& inner);
     QPainterPath roundedPath(const PixRect& r, int inset, int cornerWidth, int cornerHeight) const;
 
+    Dib& m_target;
     QImage m_image;
     QPainter m_painter;
     GlyphFontCache& m_fonts;

@@ -6,6 +6,7 @@
 // Use one cache per drawing thread at a time.
 
 #include "pixkit/Export.h"
+#include "pixkit/GlyphMask.h"
 
 #include <QRawFont>
 #include <QString>
@@ -33,10 +34,23 @@ public:
     // kMaxFonts fonts does.
     const QRawFont* find(const FontSpec& spec);
 
+    // The mask of a glyph of a font that find() gave, made once. The
+    // reference stays valid until the masks pass kMaxMaskBytes and are
+    // cleared, which a later call may do.
+    const GlyphMask& mask(const QRawFont& font, std::uint32_t glyph);
+    static constexpr std::size_t kMaxMaskBytes = 32u << 20;
+
     std::size_t size() const { return m_fonts.size(); }
-    void clear() { m_fonts.clear(); }
+    void clear()
+    {
+        m_fonts.clear();
+        m_masks.clear();
+        m_maskBytes = 0;
+    }
 
 private:
     using Key = std::tuple<QString, int, bool, bool>;
     std::map<Key, QRawFont> m_fonts;
+    std::map<std::tuple<QString, double, int, int, std::uint32_t>, GlyphMask> m_masks;
+    std::size_t m_maskBytes = 0;
 };

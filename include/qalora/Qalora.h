@@ -129,4 +129,8 @@ private:
     EngineLayout m_layout = EngineLayout::Page;
     const CancelFlag* m_cancel = nullptr;
     GlyphFontCache m_fonts;
+    // The three-times-larger drawing of the last anti-aliased page, kept for
+    // the next one of the same size: fresh memory of that size costs more to
+    // fault in than the whole drawing. One bitmap, freed with the object.
+    DibHandle m_largeDrawing;
 };
