@@ -5,8 +5,7 @@
 
 #include "BenchRatios.h"
 
-#include "MushafText.h"
-#include "PageLayout.h"
+#include "LaidMushaf.h"
 
 #include "qalora/Qalora.h"
 
@@ -68,30 +67,17 @@ BENCHMARK(BM_FinalPassCold)->Arg(3)->Arg(50)->Arg(262)->Unit(benchmark::kMillise
 // The page's lines as the compiler laid them out, one line of text each.
 std::map<int, std::string> pageTexts()
 {
-    using namespace mushafc;
-    const std::vector<SourceSura> text = readQuranText(QINDAR_SOURCES_DIR);
-    const DivisionStarts starts = readDivisionStarts(QINDAR_SOURCES_DIR);
-    const Shaper shaper(QINDAR_MUSHAF_FONT);
-    const std::vector<MushafAya> ayas = buildMushafText(text, shaper);
-    const std::vector<MushafWord> basmala = buildBasmala(text, shaper);
-    const std::vector<MushafWord> headers = buildSuraHeaders(text, shaper);
-    LayoutInput in;
-    in.ayas = &ayas;
-    in.pageStarts = &starts.pages;
-    in.basmala = &basmala;
-    in.suraHeaders = &headers;
-    in.spaceWidth = Shaper::width(shaper.shape(U" ", true));
-    in.baseScale = 1.2;
-    const std::vector<LaidPage> pages = layOutPages(in);
+    const auto mushaf = mushafc::layOutMushaf(QINDAR_SOURCES_DIR, QINDAR_MUSHAF_FONT);
+    const std::vector<mushafc::LaidPage>& pages = mushaf->pages;
     std::map<int, std::string> texts;
     for (int page : {3, 50, 262}) {
         std::u32string lines;
-        for (const LaidLine& line : pages[static_cast<std::size_t>(page - 1)].lines) {
-            for (const PlacedWord& w : line.words)
+        for (const mushafc::LaidLine& line : pages[static_cast<std::size_t>(page - 1)].lines) {
+            for (const mushafc::PlacedWord& w : line.words)
                 lines += w.word->text + U" ";
             lines += U"\n";
         }
-        texts[page] = toUtf8(lines);
+        texts[page] = mushafc::toUtf8(lines);
     }
     return texts;
 }

@@ -1,6 +1,7 @@
 #include "CodePage1256.h"
 #include "DataBuild.h"
 #include "FolderCheck.h"
+#include "LaidMushaf.h"
 #include "MushafText.h"
 #include "PageGeometry.h"
 #include "PageLayout.h"
@@ -25,26 +26,14 @@ namespace {
 
 // The sources, shaped and laid out once for all tests.
 struct Compiled {
-    std::vector<SourceSura> text = readQuranText(QINDAR_SOURCES_DIR);
-    DivisionStarts starts = readDivisionStarts(QINDAR_SOURCES_DIR);
-    Shaper shaper{QINDAR_MUSHAF_FONT};
-    std::vector<MushafAya> ayas = buildMushafText(text, shaper);
-    std::vector<MushafWord> basmala = buildBasmala(text, shaper);
-    std::vector<MushafWord> headers = buildSuraHeaders(text, shaper);
-    LayoutInput layout;
-    std::vector<LaidPage> pages;
+    std::unique_ptr<LaidMushaf> mushaf = layOutMushaf(QINDAR_SOURCES_DIR, QINDAR_MUSHAF_FONT);
+    const std::vector<SourceSura>& text = mushaf->text;
+    const DivisionStarts& starts = mushaf->starts;
+    const Shaper& shaper = *mushaf->shaper;
+    const std::vector<MushafAya>& ayas = mushaf->ayas;
+    const LayoutInput& layout = mushaf->layout;
+    const std::vector<LaidPage>& pages = mushaf->pages;
     std::vector<Section> sections = buildSections(ayas);
-
-    Compiled()
-    {
-        layout.ayas = &ayas;
-        layout.pageStarts = &starts.pages;
-        layout.basmala = &basmala;
-        layout.suraHeaders = &headers;
-        layout.spaceWidth = Shaper::width(shaper.shape(U" ", true));
-        layout.baseScale = 1.2;
-        pages = layOutPages(layout);
-    }
 };
 
 const Compiled& compiled()

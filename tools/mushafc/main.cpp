@@ -7,6 +7,7 @@
 // 2 on a usage error.
 
 #include "DataBuild.h"
+#include "LaidMushaf.h"
 #include "FolderCheck.h"
 #include "MushafText.h"
 #include "PageLayout.h"
@@ -21,10 +22,6 @@
 #include <iterator>
 
 namespace {
-
-// The em of the text at its base size, in glyph units: the line pitch is
-// 2534, and most pages fill their lines at this size.
-constexpr int kBaseEm = 1200;
 
 const char* const kUsage =
     "usage: mushafc --out DIR [--sources DIR] [--font FILE]\n"
@@ -71,29 +68,12 @@ void compile(const Options& options)
         const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
         std::cout << "[" << ms.count() / 1000.0 << " s] " << what << std::endl;
     };
-    const std::vector<SourceSura> text = readQuranText(options.sources);
-    const DivisionStarts starts = readDivisionStarts(options.sources);
-    progress("read the text and the division starts");
-
-    const Shaper shaper(options.font);
-    const std::vector<MushafAya> ayas = buildMushafText(text, shaper);
-    const std::vector<MushafWord> basmala = buildBasmala(text, shaper);
-    const std::vector<MushafWord> headers = buildSuraHeaders(text, shaper);
-    progress("shaped " + std::to_string(ayas.size()) + " ayas");
-
-    LayoutInput layout;
-    layout.ayas = &ayas;
-    layout.pageStarts = &starts.pages;
-    layout.basmala = &basmala;
-    layout.suraHeaders = &headers;
-    layout.spaceWidth = Shaper::width(shaper.shape(U" ", true));
-    layout.baseScale = static_cast<double>(kBaseEm) / shaper.unitsPerEm();
-    const std::vector<LaidPage> pages = layOutPages(layout);
-    int smaller = 0;
-    for (const LaidPage& p : pages)
-        smaller += p.scale > 0 ? 1 : 0;
-    progress("laid out 604 pages at an em of " + std::to_string(kBaseEm) + " glyph units, " + std::to_string(smaller)
-             + " of them smaller");
+    const auto mushaf = layOutMushaf(options.sources, options.font, progress);
+    const std::vector<SourceSura>& text = mushaf->text;
+    const DivisionStarts& starts = mushaf->starts;
+    const std::vector<MushafAya>& ayas = mushaf->ayas;
+    const std::vector<LaidPage>& pages = mushaf->pages;
+    const LayoutInput& layout = mushaf->layout;
 
     const std::vector<Section> sections = buildSections(ayas);
     BuildInput build;
@@ -104,7 +84,7 @@ void compile(const Options& options)
     build.quarterStarts = &starts.quarters;
     build.spaceWidth = layout.spaceWidth;
     build.baseScale = layout.baseScale;
-    build.unitsPerEm = shaper.unitsPerEm();
+    build.unitsPerEm = mushaf->shaper->unitsPerEm();
     build.fontFamily = "Amiri Quran";
     build.font = readFont(options.font);
     writeFolder(buildFolder(build), options.out);
