@@ -1,6 +1,7 @@
 #include "qalora/Qalora.h"
 
 #include "DataFile.h"
+#include "TextSearch.h"
 #include "TreeReader.h"
 
 #include <mutex>

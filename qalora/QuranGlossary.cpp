@@ -2,6 +2,8 @@
 
 #include "qalora/QdfRecords.h"
 
+#include <algorithm>
+
 namespace {
 
 std::int64_t le32(const std::vector<std::uint8_t>& b, std::size_t at)
@@ -40,4 +42,55 @@ std::span<const std::uint8_t> QuranGlossary::suraText(int sura) const
 {
     const std::size_t start = m_textArea + m_suras.at(static_cast<std::size_t>(sura - 1)).textOffset;
     return std::span<const std::uint8_t>(m_bytes).subspan(start);
+}
+
+namespace {
+
+constexpr std::uint8_t kAyaEnd = '#';
+constexpr std::uint8_t kQuarterMark = 0xD7;
+constexpr std::size_t kBasmalaLength = 39;
+
+} // namespace
+
+std::string_view QuranGlossary::ayaView(int sura, int aya) const
+{
+    if (sura < 1 || sura > static_cast<int>(m_suras.size()) || aya < 1 || aya > m_suras[static_cast<std::size_t>(sura - 1)].ayaCount)
+        return {};
+    const std::span<const std::uint8_t> text = suraText(sura);
+    if (m_cachedSura != sura) {
+        m_ayaRanges.clear();
+        std::size_t start = 0;
+        for (int a = 0; a < m_suras[static_cast<std::size_t>(sura - 1)].ayaCount; ++a) {
+            std::size_t end = start;
+            while (end < text.size() && text[end] != kAyaEnd)
+                ++end;
+            m_ayaRanges.emplace_back(start, end);
+            // The next aya starts after this one's marker and its space.
+            std::size_t next = end;
+            while (next < text.size() && text[next] != ' ')
+                ++next;
+            start = std::min(text.size(), next + 1);
+        }
+        m_cachedSura = sura;
+    }
+    auto [start, end] = m_ayaRanges[static_cast<std::size_t>(aya - 1)];
+    if (end >= text.size())
+        return {}; // the aya's "#" is missing: a glossary cut short
+    if (aya == 1 && sura != 1 && sura != 9) {
+        if (start < end && text[start] == kQuarterMark) {
+            ++start;
+            if (start < end && text[start] == ' ')
+                ++start;
+        }
+        start = std::min(end, start + kBasmalaLength);
+    }
+    return {reinterpret_cast<const char*>(text.data()) + start, end - start + 1};
+}
+
+std::string QuranGlossary::ayaText(int sura, int aya) const
+{
+    std::string text(ayaView(sura, aya));
+    if (!text.empty())
+        text.back() = ' ';
+    return text;
 }

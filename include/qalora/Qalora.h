@@ -22,6 +22,7 @@
 
 namespace qalora {
 class DataFile;
+class SearchPattern;
 }
 
 // The bitmaps of one page drawing. The first five belong to the caller;
@@ -37,6 +38,23 @@ struct QDFPageShape_ {
     DibHandle ownFooter;
 
     void clear();
+};
+
+// One line of a run of sections on the drawn bitmap: from its right end
+// (where the right-to-left text begins) to its left end, on its baseline.
+struct SectionSpan_ {
+    std::int32_t rightX = 0;
+    std::int32_t baseline = 0;
+    std::int32_t leftX = 0;
+    std::int32_t baseline2 = 0;
+};
+
+// The line spans of a run of sections; `spans` is the caller's room for as
+// many spans as the run has lines (at most 15).
+struct SectionPosition_ {
+    short count = 0;
+    short page = 0; // 1-based
+    SectionSpan_* spans = nullptr;
 };
 
 // What the last drawing left for hit-testing and positions.
@@ -75,6 +93,19 @@ public:
     bool GetPage(short page, short aya, int width, int footerHeight, std::uint32_t ink, std::uint32_t background,
                  std::uint32_t barColour, QDFPageShape_* shape, bool antiAlias, const CancelFlag* cancel, char level,
                  short markFilter, short colourFilter, bool twoPages, bool dimmed);
+
+    // The 1-based page and line where an aya begins.
+    void getIyaInfo(short sura, short aya, short* page, short* line) const;
+    // The first section of a 1-based page.
+    short getFirstSectionId(short page) const;
+    // The section under pixel (x, y) of the last drawn page, and its flag.
+    bool hitTest(short page, long x, long y, short* section, bool* flag) const;
+    // The line spans of sections first-last on the last drawn page's scale.
+    bool getSectionPosition(short first, short last, SectionPosition_* position, bool rebase);
+    // Whether `text` (code page 1256, the glossary's letters) occurs in an
+    // aya under the search options 0x01-0x08, with the index of the aya's
+    // word where it starts and the pattern's word count.
+    bool isTextInIya(long sura, short aya, const char* text, unsigned char options, short* wordIndex, short* wordCount) const;
 
     // The page scale G and the layout of the last drawing.
     double pageScale() const { return m_pageScale; }
@@ -133,4 +164,6 @@ private:
     // the next one of the same size: fresh memory of that size costs more to
     // fault in than the whole drawing. One bitmap, freed with the object.
     DibHandle m_largeDrawing;
+    // The last search pattern, prepared: a search asks every aya in turn.
+    mutable std::unique_ptr<qalora::SearchPattern> m_pattern;
 };

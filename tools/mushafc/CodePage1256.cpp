@@ -60,9 +60,14 @@ char encode(char32_t c)
 std::string toCodePage1256(const std::u32string& source)
 {
     std::string out;
-    for (char32_t c : source)
-        if (const char e = encode(c))
+    for (std::size_t i = 0; i < source.size(); ++i) {
+        // The small high seen inside a word (52:37) marks a reading of its
+        // letter, not a pause: the search must not trip over it.
+        if (source[i] == 0x06DC && i + 1 < source.size() && source[i + 1] != U' ')
+            continue;
+        if (const char e = encode(source[i]))
             out.push_back(e);
+    }
     return out;
 }
 

@@ -1,0 +1,228 @@
+// The page engine's section, hit and search operations over the whole
+// compiled mushaf, as properties of every word, section and aya.
+
+#include "LaidMushaf.h"
+
+#include "qalora/Qalora.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace {
+
+constexpr int kWidth = 1000;
+
+// The engine on the compiled folder, with a page drawn so that positions
+// have the page scale of width 1000.
+Qalora& engine()
+{
+    static std::unique_ptr<Qalora> e = [] {
+        auto made = std::make_unique<Qalora>(true, QINDAR_DATA_DIR);
+        QDFPageShape_ shape;
+        const CancelFlag none{0};
+        made->GetPage(3, 0, kWidth, 40, 0, 0xE6FFFF, 0, &shape, false, &none, 0, -1, -1, false, false);
+        return made;
+    }();
+    return *e;
+}
+
+struct PageScale {
+    double S;
+    int mx;
+    int my;
+};
+
+PageScale scaleOf(int page)
+{
+    const double G = engine().pageScale();
+    if (page < 3)
+        return {G, 0, 0};
+    const int mx = static_cast<int>(std::floor(std::floor(G * 415.68 + 0.5) * 0.025 + 0.5));
+    return {0.95 * G, mx, mx / 2};
+}
+
+int px(double units, double S)
+{
+    return static_cast<int>(std::floor(units * S * 0.02 + 0.5));
+}
+
+// The section of every word of a page's text lines, by line and word.
+std::vector<std::vector<int>> sectionsOfWords(int page)
+{
+    std::vector<std::vector<int>> bySlot(qdf::kLinesPerPage);
+    const auto tree = engine().readPageTree(page);
+    for (int l = 0; l < qdf::kLinesPerPage; ++l)
+        bySlot[static_cast<std::size_t>(l)].assign(tree->mainText().lines[static_cast<std::size_t>(l)].words.size(), -1);
+    for (std::size_t s = 0; s < Qalora::sm_WaqfRecords.size(); ++s) {
+        const WaqfRecord_& w = Qalora::sm_WaqfRecords[s];
+        if (w.page != page - 1)
+            continue;
+        for (int l = w.firstLine; l <= w.lastLine; ++l) {
+            auto& words = bySlot[static_cast<std::size_t>(l)];
+            const int from = l == w.firstLine ? w.firstWord : 0;
+            const int to = l == w.lastLine ? w.lastWord : static_cast<int>(words.size()) - 1;
+            for (int i = from; i <= to && i < static_cast<int>(words.size()); ++i)
+                words[static_cast<std::size_t>(i)] = static_cast<int>(s);
+        }
+    }
+    return bySlot;
+}
+
+TEST(CompiledEngine, EveryWordCentreHitsItsSection)
+{
+    Qalora& e = engine();
+    for (int page = 1; page <= qdf::kPages; ++page) {
+        const PageScale f = scaleOf(page);
+        const auto tree = e.readPageTree(page);
+        const auto sections = sectionsOfWords(page);
+        for (int l = 0; l < qdf::kLinesPerPage; ++l) {
+            const QDFLineTree& line = tree->mainText().lines[static_cast<std::size_t>(l)];
+            for (std::size_t w = 0; w < line.words.size(); ++w) {
+                const int expected = sections[static_cast<std::size_t>(l)][w];
+                if (expected < 0)
+                    continue; // titles and basmala lines carry no section
+                const QDFWord_& word = line.words[w].word;
+                const int x = f.mx + px(word.x + word.width / 2.0, f.S);
+                const int y = f.my + px(line.line.baseline - 600, f.S);
+                short section = -1;
+                bool flag = true;
+                ASSERT_TRUE(e.hitTest(static_cast<short>(page), x, y, &section, &flag)) << page << ":" << l + 1 << ":" << w;
+                ASSERT_EQ(section, expected) << page << ":" << l + 1 << ":" << w;
+            }
+        }
+    }
+}
+
+TEST(CompiledEngine, MarginsAndTheOpeningFrameHitNothing)
+{
+    Qalora& e = engine();
+    short section = -1;
+    bool flag = false;
+    const PageScale f3 = scaleOf(3);
+    EXPECT_FALSE(e.hitTest(3, f3.mx / 2, f3.my + px(1500, f3.S), &section, &flag)) << "the left margin of page 3";
+    EXPECT_FALSE(e.hitTest(1, kWidth / 2, px(5000, scaleOf(1).S), &section, &flag)) << "above page 1's first text line";
+}
+
+TEST(CompiledEngine, SectionSpansCoverTheirWords)
+{
+    Qalora& e = engine();
+    SectionSpan_ spans[qdf::kLinesPerPage];
+    for (int s = 0; s < qdf::kSections; ++s) {
+        const WaqfRecord_& w = Qalora::sm_WaqfRecords[static_cast<std::size_t>(s)];
+        SectionPosition_ position;
+        position.spans = spans;
+        ASSERT_TRUE(e.getSectionPosition(static_cast<short>(s), static_cast<short>(s), &position, false)) << s;
+        const int page = w.page + 1;
+        ASSERT_EQ(position.page, page);
+        ASSERT_EQ(position.count, w.lastLine - w.firstLine + 1) << s;
+        const PageScale f = scaleOf(page);
+        const auto tree = e.readPageTree(page);
+        for (int l = w.firstLine; l <= w.lastLine; ++l) {
+            const SectionSpan_& span = spans[l - w.firstLine];
+            const QDFLineTree& line = tree->mainText().lines[static_cast<std::size_t>(l)];
+            // The opening pages' spans step by a slightly different pitch.
+            ASSERT_NEAR(span.baseline, f.my + px(line.line.baseline, f.S), page < 3 ? 4 : 1) << s;
+            const int from = l == w.firstLine ? w.firstWord : 0;
+            const int to = l == w.lastLine ? w.lastWord : static_cast<int>(line.words.size()) - 1;
+            for (int i = from; i <= to; ++i) {
+                const QDFWord_& word = line.words[static_cast<std::size_t>(i)].word;
+                EXPECT_LE(span.leftX, f.mx + px(word.x, f.S) + 1) << "section " << s << " line " << l + 1;
+                EXPECT_GE(span.rightX, f.mx + px(word.x + word.width, f.S) - 1) << "section " << s << " line " << l + 1;
+            }
+        }
+    }
+    // A run over three lines of page 10: the middle span is a whole line.
+    int first = e.getFirstSectionId(10);
+    int last = first;
+    while (Qalora::sm_WaqfRecords[static_cast<std::size_t>(last)].lastLine < Qalora::sm_WaqfRecords[static_cast<std::size_t>(first)].firstLine + 2)
+        ++last;
+    SectionPosition_ run;
+    run.spans = spans;
+    ASSERT_TRUE(e.getSectionPosition(static_cast<short>(first), static_cast<short>(last), &run, false));
+    ASSERT_GE(run.count, 3);
+    const PageScale f = scaleOf(10);
+    EXPECT_EQ(spans[1].leftX, f.mx);
+    EXPECT_EQ(spans[1].rightX, static_cast<int>(std::floor(engine().pageScale() * 415.68 + 0.5)) - f.mx);
+}
+
+TEST(CompiledEngine, IyaInfoAgreesWithThePageStarts)
+{
+    const auto mushaf = mushafc::layOutMushaf(QINDAR_SOURCES_DIR, QINDAR_MUSHAF_FONT);
+    Qalora& e = engine();
+    int flat = 0;
+    for (int sura = 1; sura <= qdf::kSuras; ++sura) {
+        for (std::size_t a = 1; a <= mushaf->text[static_cast<std::size_t>(sura - 1)].ayas.size(); ++a, ++flat) {
+            short page = 0;
+            short line = 0;
+            e.getIyaInfo(static_cast<short>(sura), static_cast<short>(a), &page, &line);
+            const auto& starts = mushaf->starts.pages;
+            const int expected = static_cast<int>(std::upper_bound(starts.begin(), starts.end(), flat) - starts.begin());
+            ASSERT_EQ(page, expected) << sura << ":" << a;
+            ASSERT_GE(line, 1);
+            ASSERT_LE(line, 15);
+        }
+    }
+    short page = 0;
+    short line = 0;
+    e.getIyaInfo(1, 1, &page, &line);
+    EXPECT_EQ(page, 1);
+    e.getIyaInfo(2, 1, &page, &line);
+    EXPECT_EQ(page, 2);
+}
+
+// The aya's words with their diacritics dropped, as a person types them.
+std::vector<std::string> typedWords(const std::string& aya)
+{
+    std::vector<std::string> words;
+    std::string current;
+    for (char c : aya) {
+        const auto b = static_cast<unsigned char>(c);
+        const bool diacritic = std::string("%FJRUVcd").find(c) != std::string::npos || (b >= 0xF0 && b <= 0xF3) || b == 0xF5
+            || b == 0xF6 || b == 0xF8 || b == 0xFA;
+        const bool sign = std::string("!#$<>PT|").find(c) != std::string::npos || b == 0xBA || b == 0xD7 || b == 0xF7;
+        if (c == ' ') {
+            if (!current.empty())
+                words.push_back(current);
+            current.clear();
+        } else if (!diacritic && !sign) {
+            current.push_back(c);
+        }
+    }
+    if (!current.empty())
+        words.push_back(current);
+    return words;
+}
+
+TEST(CompiledEngine, EveryAyaHoldsItsOwnFirstAndLastWord)
+{
+    Qalora& e = engine();
+    const QuranGlossary* glossary = Qalora::glossary();
+    ASSERT_NE(glossary, nullptr);
+    for (int sura = 1; sura <= qdf::kSuras; ++sura) {
+        for (int a = 1; a <= glossary->suras()[static_cast<std::size_t>(sura - 1)].ayaCount; ++a) {
+            const std::vector<std::string> words = typedWords(glossary->ayaText(sura, a));
+            ASSERT_FALSE(words.empty()) << sura << ":" << a;
+            short index = -1;
+            short count = 0;
+            ASSERT_TRUE(e.isTextInIya(sura, static_cast<short>(a), words.front().c_str(), 0x01, &index, &count))
+                << sura << ":" << a << " first word";
+            EXPECT_EQ(count, 1);
+            ASSERT_TRUE(e.isTextInIya(sura, static_cast<short>(a), words.back().c_str(), 0x01, &index, &count))
+                << sura << ":" << a << " last word";
+        }
+    }
+    // 2:1 is the disjoined letters alone: none of the basmala's words.
+    const std::vector<std::string> basmala = typedWords(glossary->ayaText(1, 1));
+    ASSERT_EQ(basmala.size(), 4u);
+    for (const std::string& w : basmala) {
+        short index = -1;
+        short count = 0;
+        EXPECT_FALSE(e.isTextInIya(2, 1, w.c_str(), 0x01, &index, &count));
+    }
+    short index = -1;
+    short count = 0;
+    EXPECT_FALSE(e.isTextInIya(2, 287, basmala[0].c_str(), 0x01, &index, &count)) << "beyond the sura";
+}
+
+} // namespace
