@@ -3,9 +3,14 @@
 //   qalora-render --data DIR --page N --width W [--aa] [--level 0-3]
 //                 [--marks HEX] [--colours HEX] [--ink RRGGBB] [--dimmed]
 //                 [--two-pages] --out FILE.png
+//   qalora-render --data DIR --search TEXT [--options HEX]
 // The main text goes to FILE.png, the following page's to FILE-next.png.
+// A search lists "sura:aya word-index word-count" of every aya holding TEXT
+// (UTF-8, turned into the glossary's letters as the compiler writes them).
 // Exit 0 when written; 1 with a message on an absent page, a damaged folder
 // or a file that cannot be written; 2 on a bad argument.
+
+#include "CodePage1256.h"
 
 #include "qalora/Qalora.h"
 
@@ -24,7 +29,8 @@ constexpr std::uint32_t kPageBackground = 0xE6FFFF;
 
 const char* const kUsage =
     "usage: qalora-render --data DIR --page N --width W [--aa] [--level 0-3] [--marks HEX] [--colours HEX]\n"
-    "                     [--ink RRGGBB] [--dimmed] [--two-pages] --out FILE.png\n";
+    "                     [--ink RRGGBB] [--dimmed] [--two-pages] --out FILE.png\n"
+    "       qalora-render --data DIR --search TEXT [--options HEX]\n";
 
 struct Options {
     std::string data;
@@ -38,6 +44,8 @@ struct Options {
     std::uint32_t ink = 0; // 0x00BBGGRR
     bool dimmed = false;
     bool twoPages = false;
+    std::string search;
+    std::uint32_t searchOptions = 0;
 };
 
 struct UsageError {
@@ -75,13 +83,20 @@ Options parse(int argc, char** argv)
             const std::uint32_t rgb = number(value(), 16, 0xFFFFFF, flag);
             o.ink = (rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
         }
+        else if (flag == "--search") o.search = value();
+        else if (flag == "--options") o.searchOptions = number(value(), 16, 0xFF, flag);
         else if (flag == "--aa") o.antiAlias = true;
         else if (flag == "--dimmed") o.dimmed = true;
         else if (flag == "--two-pages") o.twoPages = true;
         else throw UsageError{"unknown argument " + flag};
     }
+    if (!o.search.empty()) {
+        if (o.data.empty())
+            throw UsageError{"--search needs --data"};
+        return o;
+    }
     if (o.data.empty() || o.out.empty() || o.page < 1 || o.width < 1)
-        throw UsageError{"--data, --page (1-604), --width and --out are needed"};
+        throw UsageError{"--data, --page (1-604), --width and --out are needed, or --search"};
     return o;
 }
 
@@ -102,6 +117,31 @@ std::string besideOut(const std::string& out, const char* suffix)
     return dot == std::string::npos ? out + suffix : out.substr(0, dot) + suffix + out.substr(dot);
 }
 
+int search(const Options& options)
+{
+    const Qalora engine(false, options.data);
+    if (!Qalora::glossary()) {
+        std::cerr << "qalora-render: " << options.data << " has no readable Quran.srh\n";
+        return 1;
+    }
+    const std::string pattern = mushafc::toCodePage1256(QString::fromStdString(options.search).toStdU32String());
+    int found = 0;
+    for (int sura = 1; sura <= qdf::kSuras; ++sura) {
+        const int ayas = Qalora::glossary()->suras()[static_cast<std::size_t>(sura - 1)].ayaCount;
+        for (int aya = 1; aya <= ayas; ++aya) {
+            short index = 0;
+            short count = 0;
+            if (engine.isTextInIya(sura, static_cast<short>(aya), pattern.c_str(), static_cast<unsigned char>(options.searchOptions),
+                                   &index, &count)) {
+                std::cout << sura << ":" << aya << " " << index << " " << count << "\n";
+                ++found;
+            }
+        }
+    }
+    std::cerr << found << " ayas\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -117,6 +157,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     try {
+        if (!options.search.empty())
+            return search(options);
         Qalora engine(true, options.data);
         QDFPageShape_ shape;
         const CancelFlag cancel{0};
