@@ -3,35 +3,12 @@
 
 #include "qalora/Qalora.h"
 
-#include "BitmapFile.h"
-#include "Colours.h"
 #include "DataFile.h"
-#include "GlyphFilter.h"
+#include "GlyphPainter.h"
 #include "PageGeometry.h"
+#include "PagePieces.h"
 
 #include "pixkit/Canvas.h"
-
-namespace {
-
-constexpr std::uint32_t kRuleColour = 0x00DCDCDC; // RGB(220, 220, 220)
-constexpr long kFirstRule = 40252;                 // block units
-constexpr long kRulePitch = 37984;
-constexpr int kRules = 14;
-
-// Glyphs the font draws as a neighbour moved left, by the drawing scale.
-struct Substitute {
-    std::uint16_t index;
-    std::uint16_t drawnAs;
-    double shift;
-};
-constexpr Substitute kSubstitutes[] = {{1322, 1321, 39.06}, {1333, 1332, 46.7}};
-
-int mulDiv(long a, int b, int c)
-{
-    return static_cast<int>((a * b + c / 2) / c);
-}
-
-} // namespace
 
 void QDFPageShape_::clear()
 {
@@ -51,16 +28,8 @@ DibHandle Qalora::GetMainText(short page, int width, std::uint32_t ink, std::uin
     if (!tree)
         return nullptr;
     const bool partialFirst = sm_PageOffset != 0 && page - 1 == sm_PageOffset;
-    // Colour 0 is the ink for this drawing, its dimmed twin the ink tinted.
-    std::vector<std::uint32_t> colours = sm_Colors;
-    std::vector<std::uint32_t> dimmedColours = sm_DimmedColors;
-    if (colours.empty()) {
-        colours.push_back(ink);
-        dimmedColours.push_back(ink);
-    }
-    colours[0] = ink;
-    dimmedColours[0] = qalora::RGBTint(ink);
-    const std::vector<std::uint32_t>& table = dimmed && !partialFirst ? dimmedColours : colours;
+    const qalora::InkTables inks = qalora::inkTables(ink);
+    const std::vector<std::uint32_t>& table = dimmed && !partialFirst ? inks.dimmed : inks.normal;
 
     const QDFBlockTree& main = tree->mainText();
     const qalora::PageFrame frame = qalora::pageFrame(page, width, main.block.width, antiAlias);
@@ -77,75 +46,19 @@ DibHandle Qalora::GetMainText(short page, int width, std::uint32_t ink, std::uin
     {
         Canvas canvas(*dib, m_fonts);
         canvas.fill({0, 0, dib->width(), dib->height()}, background);
-        if (level != 0 && antiAlias && !partialFirst) {
-            canvas.setPen(kRuleColour, 1);
-            for (int k = 0; k < kRules; ++k) {
-                const int y = static_cast<int>(qalora::roundHalf((kFirstRule + k * kRulePitch) * S / 750)) + frame.marginY;
-                canvas.line({0, y}, {dib->width() - 1, y});
-            }
-        }
-        auto drawPicture = [&](const QDFBlockTree& block, int x, int y, RasterOp op) {
-            const ImageRes_& image = sm_Images[static_cast<std::size_t>(block.block.lineCountOrImage)];
-            const DibHandle picture = qalora::readBitmapFile(*sm_ResFile, image.offset, image.size);
-            const int w = static_cast<int>(qalora::roundHalf(block.block.width * S / 750));
-            const int h = static_cast<int>(qalora::roundHalf(block.block.height * S / 750));
-            canvas.stretch(*picture, {0, 0, picture->width(), picture->height()}, {x, y, x + w, y + h}, op);
-        };
+        if (level != 0 && antiAlias && !partialFirst)
+            qalora::drawRuledLines(canvas, S, frame.marginY, dib->width());
         // The opening pages draw their frame picture under the text.
-        if (page <= 2) {
-            for (const QDFBlockTree& block : tree->blocks)
-                if (block.block.kind == qdf::kImageBlock) {
-                    drawPicture(block, frame.marginX, frame.marginY, RasterOp::Copy);
-                    break;
-                }
-        }
+        if (page <= 2)
+            if (const QDFBlockTree* picture = qalora::openingPicture(*tree))
+                qalora::drawPicture(canvas, *picture, S, frame.marginX, frame.marginY, RasterOp::Copy);
 
-        int currentFormat = -1;
-        int currentColour = -1;
-        bool fontReady = false;
-        FontSpec currentFont;
-        for (const QDFLineTree& line : main.lines) {
-            for (const QDFWordTree& word : line.words) {
-                for (const QDFGlyph_& g : word.glyphs) {
-                    const qalora::GlyphPaint paint = qalora::paintFor(g.cls, level, static_cast<std::uint16_t>(markFilter),
-                                                                      static_cast<std::uint16_t>(colourFilter));
-                    if (!paint.drawn)
-                        continue;
-                    const QDFFormat_& format = sm_QDFFormatPages[g.format];
-                    if (g.format != currentFormat) {
-                        currentFormat = g.format;
-                        FontSpec spec;
-                        spec.face = QString::fromLatin1(sm_FontList[static_cast<std::size_t>(format.font)].name);
-                        spec.pixelHeight = mulDiv(qalora::roundHalf(format.size * S), 96, 720);
-                        spec.bold = format.style & qdf::kBold;
-                        spec.italic = format.style & qdf::kItalic;
-                        spec.underline = format.style & qdf::kUnderline;
-                        if (!fontReady || spec.face != currentFont.face || spec.pixelHeight != currentFont.pixelHeight
-                            || spec.bold != currentFont.bold || spec.italic != currentFont.italic
-                            || spec.underline != currentFont.underline) {
-                            fontReady = canvas.selectFont(spec);
-                            currentFont = spec;
-                        }
-                    }
-                    if (!fontReady)
-                        continue; // the face is not installed: nothing stands in for it
-                    const int colour = paint.formatColour ? format.colour : 0;
-                    if (colour != currentColour) {
-                        currentColour = colour;
-                        canvas.setTextColour(table[static_cast<std::size_t>(colour)]);
-                    }
-                    long x = qalora::roundHalf((word.word.x + g.dx) * S * 0.02);
-                    const long y = qalora::roundHalf((line.line.baseline + g.dy) * S * 0.02);
-                    std::uint32_t index = g.index;
-                    for (const Substitute& sub : kSubstitutes)
-                        if (index == sub.index) {
-                            index = sub.drawnAs;
-                            x -= qalora::roundHalf(S * sub.shift);
-                        }
-                    canvas.glyph(static_cast<int>(x) + frame.marginX, static_cast<int>(y) + frame.marginY, index);
-                }
-            }
-        }
+        qalora::GlyphPainter painter(canvas, sm_QDFFormatPages, sm_FontList, S,
+                                     {level, static_cast<std::uint16_t>(markFilter), static_cast<std::uint16_t>(colourFilter)});
+        painter.useColours(table);
+        for (const QDFLineTree& line : main.lines)
+            for (const QDFWordTree& word : line.words)
+                painter.drawWord(word, line.line.baseline, frame.marginX, frame.marginY);
 
         if (page >= 3) {
             const RasterOp op = partialFirst ? RasterOp::And : RasterOp::Copy;
@@ -154,7 +67,7 @@ DibHandle Qalora::GetMainText(short page, int width, std::uint32_t ink, std::uin
                     continue;
                 const int x = static_cast<int>(qalora::roundHalf((block.block.x - main.block.x) * S / 750)) + frame.marginX;
                 const int y = static_cast<int>(qalora::roundHalf((block.block.y - main.block.y) * S / 750)) + frame.marginY;
-                drawPicture(block, x, y, op);
+                qalora::drawPicture(canvas, block, S, x, y, op);
             }
         }
     }

@@ -102,6 +102,13 @@ public:
     bool hitTest(short page, long x, long y, short* section, bool* flag) const;
     // The line spans of sections first-last on the last drawn page's scale.
     bool getSectionPosition(short first, short last, SectionPosition_* position, bool rebase);
+    // The band of page lines that holds sections first-last, drawn on the
+    // last drawn page's scale: the run in full colour, the other words dimmed
+    // (all in full colour when `showAll` and not `dimmed`). Its top in the
+    // page bitmap goes to `top`. Null outside the page layout or for a
+    // section on a page the page file does not hold.
+    DibHandle getSection(short first, short last, std::uint32_t ink, std::uint32_t background, char level,
+                         short markFilter, short colourFilter, bool showAll, long* top, bool dimmed);
     // Whether `text` (code page 1256, the glossary's letters) occurs in an
     // aya under the search options 0x01-0x08, with the index of the aya's
     // word where it starts and the pattern's word count.

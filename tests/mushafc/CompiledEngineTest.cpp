@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <set>
 
 namespace {
 
@@ -169,6 +171,42 @@ TEST(CompiledEngine, IyaInfoAgreesWithThePageStarts)
     EXPECT_EQ(page, 1);
     e.getIyaInfo(2, 1, &page, &line);
     EXPECT_EQ(page, 2);
+}
+
+TEST(CompiledEngine, BandImagesShowTheRunInFullColour)
+{
+    Qalora& e = engine();
+    const std::uint32_t ink = 0x00112233;
+    auto tint = [](std::uint32_t c) { return static_cast<std::uint32_t>(255 - static_cast<int>(std::floor((255 - static_cast<int>(c & 0xFF)) * 0.3 + 0.5))); };
+    const std::uint32_t dimmedInk = tint(ink) | tint(ink >> 8) << 8 | tint(ink >> 16) << 16; // 70 % of the way to white
+    auto colours = [](const Dib& dib) {
+        std::set<std::uint32_t> found;
+        for (int y = 0; y < dib.height(); ++y)
+            for (int x = 0; x < dib.width(); ++x) {
+                const std::uint8_t* p = dib.row(y) + x * 3;
+                found.insert(static_cast<std::uint32_t>(p[2]) | static_cast<std::uint32_t>(p[1]) << 8 | static_cast<std::uint32_t>(p[0]) << 16);
+            }
+        return found;
+    };
+    for (int section : {40, 5000, 10594}) {
+        SCOPED_TRACE(section);
+        long top = -1;
+        const DibHandle band = e.getSection(static_cast<short>(section), static_cast<short>(section), ink, 0xE6FFFF, 0, 0, 0,
+                                            false, &top, false);
+        ASSERT_TRUE(band);
+        EXPECT_EQ(band->width(), kWidth);
+        const WaqfRecord_& w = Qalora::sm_WaqfRecords[static_cast<std::size_t>(section)];
+        const PageScale f = scaleOf(w.page + 1);
+        const auto tree = e.readPageTree(w.page + 1);
+        const long T = w.firstLine > 0 ? tree->mainText().lines[static_cast<std::size_t>(w.firstLine - 1)].line.baseline : 0;
+        EXPECT_EQ(top, std::lround(std::floor(T * 3 * f.S * 0.02 + 0.5) / 3.0));
+        const auto shown = colours(*band);
+        EXPECT_TRUE(shown.count(ink)) << "the run in full colour";
+        EXPECT_TRUE(shown.count(dimmedInk)) << "the rest dimmed";
+        const DibHandle all = e.getSection(static_cast<short>(section), static_cast<short>(section), ink, 0xE6FFFF, 0, 0, 0,
+                                           true, &top, false);
+        EXPECT_FALSE(colours(*all).count(dimmedInk)) << "show all";
+    }
 }
 
 // The aya's words with their diacritics dropped, as a person types them.

@@ -4,6 +4,7 @@
 //                 [--marks HEX] [--colours HEX] [--ink RRGGBB] [--dimmed]
 //                 [--two-pages] --out FILE.png
 //   qalora-render --data DIR --search TEXT [--options HEX]
+//   qalora-render --data DIR --section A-B --width W [--level 0-3] [--ink RRGGBB] --out FILE.png
 // The main text goes to FILE.png, the following page's to FILE-next.png.
 // A search lists "sura:aya word-index word-count" of every aya holding TEXT
 // (UTF-8, turned into the glossary's letters as the compiler writes them).
@@ -30,7 +31,8 @@ constexpr std::uint32_t kPageBackground = 0xE6FFFF;
 const char* const kUsage =
     "usage: qalora-render --data DIR --page N --width W [--aa] [--level 0-3] [--marks HEX] [--colours HEX]\n"
     "                     [--ink RRGGBB] [--dimmed] [--two-pages] --out FILE.png\n"
-    "       qalora-render --data DIR --search TEXT [--options HEX]\n";
+    "       qalora-render --data DIR --search TEXT [--options HEX]\n"
+    "       qalora-render --data DIR --section A-B --width W [--level 0-3] [--ink RRGGBB] --out FILE.png\n";
 
 struct Options {
     std::string data;
@@ -45,6 +47,8 @@ struct Options {
     bool dimmed = false;
     bool twoPages = false;
     std::string search;
+    int firstSection = -1;
+    int lastSection = -1;
     std::uint32_t searchOptions = 0;
 };
 
@@ -84,6 +88,12 @@ Options parse(int argc, char** argv)
             o.ink = (rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
         }
         else if (flag == "--search") o.search = value();
+        else if (flag == "--section") {
+            const std::string range = value();
+            const auto dash = range.find('-');
+            o.firstSection = static_cast<int>(number(range.substr(0, dash), 10, 10594, flag));
+            o.lastSection = dash == std::string::npos ? o.firstSection : static_cast<int>(number(range.substr(dash + 1), 10, 10594, flag));
+        }
         else if (flag == "--options") o.searchOptions = number(value(), 16, 0xFF, flag);
         else if (flag == "--aa") o.antiAlias = true;
         else if (flag == "--dimmed") o.dimmed = true;
@@ -93,6 +103,11 @@ Options parse(int argc, char** argv)
     if (!o.search.empty()) {
         if (o.data.empty())
             throw UsageError{"--search needs --data"};
+        return o;
+    }
+    if (o.firstSection >= 0) {
+        if (o.data.empty() || o.out.empty() || o.width < 1 || o.lastSection < o.firstSection)
+            throw UsageError{"--section A-B needs --data, --width and --out, and A <= B"};
         return o;
     }
     if (o.data.empty() || o.out.empty() || o.page < 1 || o.width < 1)
@@ -142,6 +157,31 @@ int search(const Options& options)
     return 0;
 }
 
+// The band image of a run of sections, on the scale of its page drawn at
+// the asked width.
+int band(const Options& o)
+{
+    Qalora engine(true, o.data);
+    const int page = Qalora::sm_WaqfRecords[static_cast<std::size_t>(o.firstSection)].page + 1;
+    QDFPageShape_ shape;
+    const CancelFlag cancel{0};
+    if (!engine.GetPage(static_cast<short>(page), 0, o.width, 40, o.ink, kPageBackground, 0, &shape, false, &cancel, 0, -1,
+                        -1, false, false)) {
+        std::cerr << "qalora-render: page " << page << " is not in the page file of " << o.data << "\n";
+        return 1;
+    }
+    long top = 0;
+    const DibHandle image = engine.getSection(static_cast<short>(o.firstSection), static_cast<short>(o.lastSection), o.ink,
+                                              kPageBackground, static_cast<char>(o.level), static_cast<short>(o.marks),
+                                              static_cast<short>(o.colours), false, &top, false);
+    if (!image) {
+        std::cerr << "qalora-render: no band for sections " << o.firstSection << "-" << o.lastSection << "\n";
+        return 1;
+    }
+    std::cout << "page " << page << ", band top " << top << ", " << image->width() << " x " << image->height() << "\n";
+    return save(image.get(), o.out) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -159,6 +199,8 @@ int main(int argc, char** argv)
     try {
         if (!options.search.empty())
             return search(options);
+        if (options.firstSection >= 0)
+            return band(options);
         Qalora engine(true, options.data);
         QDFPageShape_ shape;
         const CancelFlag cancel{0};

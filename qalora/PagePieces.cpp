@@ -1,0 +1,58 @@
+#include "PagePieces.h"
+
+#include "BitmapFile.h"
+#include "Colours.h"
+#include "PageGeometry.h"
+
+#include "qalora/Qalora.h"
+
+namespace qalora {
+
+namespace {
+
+constexpr std::uint32_t kRuleColour = 0x00DCDCDC; // RGB(220, 220, 220)
+constexpr long kFirstRule = 40252;                 // block units
+constexpr long kRulePitch = 37984;
+constexpr int kRules = 14;
+
+} // namespace
+
+InkTables inkTables(std::uint32_t ink)
+{
+    InkTables t{Qalora::sm_Colors, Qalora::sm_DimmedColors};
+    if (t.normal.empty()) {
+        t.normal.push_back(ink);
+        t.dimmed.push_back(ink);
+    }
+    t.normal[0] = ink;
+    t.dimmed[0] = RGBTint(ink);
+    return t;
+}
+
+void drawRuledLines(Canvas& canvas, double scale, int offsetY, int width)
+{
+    canvas.setPen(kRuleColour, 1);
+    for (int k = 0; k < kRules; ++k) {
+        const int y = static_cast<int>(roundHalf((kFirstRule + k * kRulePitch) * scale / 750)) + offsetY;
+        canvas.line({0, y}, {width - 1, y});
+    }
+}
+
+void drawPicture(Canvas& canvas, const QDFBlockTree& block, double scale, int x, int y, RasterOp op)
+{
+    const ImageRes_& image = Qalora::sm_Images[static_cast<std::size_t>(block.block.lineCountOrImage)];
+    const DibHandle picture = readBitmapFile(*Qalora::sm_ResFile, image.offset, image.size);
+    const int w = static_cast<int>(roundHalf(block.block.width * scale / 750));
+    const int h = static_cast<int>(roundHalf(block.block.height * scale / 750));
+    canvas.stretch(*picture, {0, 0, picture->width(), picture->height()}, {x, y, x + w, y + h}, op);
+}
+
+const QDFBlockTree* openingPicture(const QDFPageTree& page)
+{
+    for (const QDFBlockTree& block : page.blocks)
+        if (block.block.kind == qdf::kImageBlock)
+            return &block;
+    return nullptr;
+}
+
+} // namespace qalora

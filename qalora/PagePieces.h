@@ -1,0 +1,32 @@
+#pragma once
+// Pieces that page drawings share: the colour tables of a drawing with its
+// ink, the ruled lines, and the pictures of a page's image blocks.
+
+#include "qalora/QdfRecords.h"
+
+#include "pixkit/Canvas.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace qalora {
+
+// The colour tables of one drawing: colour 0 is the ink, and its dimmed
+// twin the ink tinted towards white.
+struct InkTables {
+    std::vector<std::uint32_t> normal;
+    std::vector<std::uint32_t> dimmed;
+};
+InkTables inkTables(std::uint32_t ink);
+
+// The 14 ruled lines between the text lines, across `width`, `offsetY` below
+// their place in the block.
+void drawRuledLines(Canvas& canvas, double scale, int offsetY, int width);
+
+// The picture of an image block, stretched to the block's size at (x, y).
+void drawPicture(Canvas& canvas, const QDFBlockTree& block, double scale, int x, int y, RasterOp op);
+
+// The first image block of a page, the frame of the opening pages, or null.
+const QDFBlockTree* openingPicture(const QDFPageTree& page);
+
+} // namespace qalora
