@@ -82,7 +82,6 @@ bool Qalora::GetPage(short page, short aya, int width, int footerHeight, std::ui
                      std::uint32_t barColour, QDFPageShape_* shape, bool antiAlias, const CancelFlag* cancel, char level,
                      short markFilter, short colourFilter, bool twoPages, bool dimmed)
 {
-    (void)footerHeight;
     (void)barColour;
     shape->clear();
     m_cancel = cancel;
@@ -96,6 +95,8 @@ bool Qalora::GetPage(short page, short aya, int width, int footerHeight, std::ui
         return false;
     auto raised = [&] { return antiAlias && cancel && cancel->load() > 0; };
     shape->mainText = GetMainText(page, width, ink, background, antiAlias, level, markFilter, colourFilter, dimmed);
+    if (!raised() && level > 2)
+        GetPageFooters(page, footerHeight, background, antiAlias, shape);
     if (!raised() && twoPages && page < qdf::kPages)
         shape->nextText = GetMainText(static_cast<short>(page + 1), width, ink, background, antiAlias, level, markFilter,
                                       colourFilter, dimmed);

@@ -109,6 +109,20 @@ public:
     // section on a page the page file does not hold.
     DibHandle getSection(short first, short last, std::uint32_t ink, std::uint32_t background, char level,
                          short markFilter, short colourFilter, bool showAll, long* top, bool dimmed);
+    // Footer block `block` (0-13) of the resource file drawn `height` pixels
+    // high; the engine keeps it and returns the same bitmap while the height
+    // stays. Null for a block that is not there or a cancelled drawing.
+    const Dib* GetMasterFooter(int block, int height, std::uint32_t background);
+    // The page's own footer (its text block of sub-kind 19), `height` pixels
+    // high: a new bitmap, null when the page has none.
+    DibHandle GetFooter_I(short page, int height, std::uint32_t background);
+    // The eight footers of a page: blocks 0-6 and one chosen by the kind of
+    // the spread's odd page, the page's own footer taking the last slot for
+    // some kinds (then also handed over in shape->ownFooter).
+    void GetPageFooters(short page, int height, std::uint32_t background, bool antiAlias, QDFPageShape_* shape);
+    // The footers of page 5, or of the first page of a partial page file.
+    void getFooters(int height, std::uint32_t background, QDFPageShape_* shape);
+
     // Whether `text` (code page 1256, the glossary's letters) occurs in an
     // aya under the search options 0x01-0x08, with the index of the aya's
     // word where it starts and the pattern's word count.
@@ -171,6 +185,14 @@ private:
     // the next one of the same size: fresh memory of that size costs more to
     // fault in than the whole drawing. One bitmap, freed with the object.
     DibHandle m_largeDrawing;
+    // The footer blocks drawn so far, each with the height it was drawn for:
+    // one bitmap a block, replaced when another height is asked for.
+    static constexpr int kFooterBlocks = 14;
+    struct CachedFooter {
+        DibHandle bitmap;
+        int height = 0;
+    };
+    CachedFooter m_footers[kFooterBlocks];
     // The last search pattern, prepared: a search asks every aya in turn.
     mutable std::unique_ptr<qalora::SearchPattern> m_pattern;
 };

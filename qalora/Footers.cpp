@@ -1,0 +1,111 @@
+// The footers under a page: the resource file's footer blocks, kept by the
+// engine per height, and the page's own footer block.
+
+#include "qalora/Qalora.h"
+
+#include "GlyphPainter.h"
+#include "PageGeometry.h"
+
+namespace {
+
+constexpr int kOwnFooter = -1;
+
+// Footer slots 6, 7 and 8 by page kind (slots 1-5 are blocks 0-4); -1 is
+// the page's own footer.
+struct KindSlots {
+    int slot6, slot7, slot8;
+};
+
+KindSlots slotsFor(int kind)
+{
+    switch (kind) {
+    case 1: return {5, 6, 10};
+    case 2: return {5, 6, 11};
+    case 3: return {5, 6, 12};
+    case 4: return {5, 6, 13};
+    case 5: return {8, 6, 7};
+    case 6: case 12: case 13: return {5, 7, kOwnFooter};
+    case 7: return {5, 10, kOwnFooter};
+    case 8: return {5, 11, kOwnFooter};
+    case 9: return {5, 12, kOwnFooter};
+    case 14: return {9, 7, kOwnFooter};
+    default: return {5, 6, 7};
+    }
+}
+
+// A footer block drawn three times `height` high and shrunk.
+DibHandle drawFooterBlock(const QDFBlockTree& block, int height, std::uint32_t background,
+                          const std::vector<QDFFormat_>& formats, const std::vector<std::uint32_t>& colours,
+                          GlyphFontCache& fonts, const CancelFlag* cancel)
+{
+    if (block.block.height <= 0 || height <= 0)
+        return nullptr;
+    const double f = 3.0 * height / (block.block.height / 750.0);
+    const int width = std::max(1, static_cast<int>(qalora::roundHalf(block.block.width * f / 750)));
+    DibHandle dib = CPixkit::Px_CreateDib(width, 3 * height, nullptr, nullptr, 24, 0);
+    if (!dib)
+        return nullptr;
+    {
+        Canvas canvas(*dib, fonts);
+        canvas.fill({0, 0, dib->width(), dib->height()}, background);
+        qalora::GlyphPainter painter(canvas, formats, Qalora::sm_FontList, f, {1, 0xFFFF, 0xFFFF});
+        painter.useColours(colours);
+        for (const QDFLineTree& line : block.lines)
+            for (const QDFWordTree& word : line.words)
+                painter.drawWord(word, line.line.baseline, 0, 0);
+    }
+    return CPixkit::AntiAliasImage(*dib, cancel, 3, 4, 0, nullptr);
+}
+
+} // namespace
+
+const Dib* Qalora::GetMasterFooter(int block, int height, std::uint32_t background)
+{
+    if (block < 0 || block >= kFooterBlocks || block >= static_cast<int>(sm_FooterBlocks.size()))
+        return nullptr;
+    CachedFooter& cached = m_footers[block];
+    if (cached.bitmap && cached.height == height)
+        return cached.bitmap.get();
+    cached.bitmap = drawFooterBlock(sm_FooterBlocks[static_cast<std::size_t>(block)], height, background, sm_QDFFormatRes,
+                                    sm_Colors, m_fonts, m_cancel);
+    cached.height = height;
+    return cached.bitmap.get();
+}
+
+DibHandle Qalora::GetFooter_I(short page, int height, std::uint32_t background)
+{
+    const auto tree = readPageTree(page);
+    if (!tree)
+        return nullptr;
+    for (const QDFBlockTree& block : tree->blocks)
+        if (block.block.kind == qdf::kTextBlock && block.block.subKind == qdf::kPageFooter)
+            return drawFooterBlock(block, height, background, sm_QDFFormatPages, sm_Colors, m_fonts, m_cancel);
+    return nullptr;
+}
+
+void Qalora::GetPageFooters(short page, int height, std::uint32_t background, bool antiAlias, QDFPageShape_* shape)
+{
+    (void)antiAlias; // footers are always drawn three times larger and shrunk
+    std::fill(std::begin(shape->footers), std::end(shape->footers), nullptr);
+    shape->ownFooter.reset();
+    // The spread's odd page chooses: an even page uses the page before it.
+    const short odd = page % 2 == 0 ? static_cast<short>(page - 1) : page;
+    if (odd < 1 || odd - 1 < sm_PageOffset)
+        return;
+    const KindSlots chosen = slotsFor(sm_QDFPages[static_cast<std::size_t>(odd - 1 - sm_PageOffset)].kind);
+    const int blocks[8] = {0, 1, 2, 3, 4, chosen.slot6, chosen.slot7, chosen.slot8};
+    for (int i = 0; i < 8; ++i) {
+        if (blocks[i] == kOwnFooter) {
+            shape->ownFooter = GetFooter_I(odd, height, background);
+            shape->footers[i] = shape->ownFooter.get();
+        } else {
+            shape->footers[i] = GetMasterFooter(blocks[i], height, background);
+        }
+    }
+}
+
+void Qalora::getFooters(int height, std::uint32_t background, QDFPageShape_* shape)
+{
+    const short page = sm_PageOffset == 0 ? 5 : static_cast<short>(sm_PageOffset + 1);
+    GetPageFooters(page, height, background, true, shape);
+}
