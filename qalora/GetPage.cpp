@@ -82,7 +82,6 @@ bool Qalora::GetPage(short page, short aya, int width, int footerHeight, std::ui
                      std::uint32_t barColour, QDFPageShape_* shape, bool antiAlias, const CancelFlag* cancel, char level,
                      short markFilter, short colourFilter, bool twoPages, bool dimmed)
 {
-    (void)barColour;
     shape->clear();
     m_cancel = cancel;
     if (aya != 0) {
@@ -95,11 +94,19 @@ bool Qalora::GetPage(short page, short aya, int width, int footerHeight, std::ui
         return false;
     auto raised = [&] { return antiAlias && cancel && cancel->load() > 0; };
     shape->mainText = GetMainText(page, width, ink, background, antiAlias, level, markFilter, colourFilter, dimmed);
-    if (!raised() && level > 2)
-        GetPageFooters(page, footerHeight, background, antiAlias, shape);
-    if (!raised() && twoPages && page < qdf::kPages)
-        shape->nextText = GetMainText(static_cast<short>(page + 1), width, ink, background, antiAlias, level, markFilter,
-                                      colourFilter, dimmed);
+    if (!raised()) {
+        shape->sideBar = GetPosSideBar(page, background, antiAlias, level);
+        if (level > 1)
+            shape->tajweedBar = GetTajweedVerticalBar(page, barColour, antiAlias);
+        if (level > 2)
+            GetPageFooters(page, footerHeight, background, antiAlias, shape);
+        // The following page of the spread; page 604 has none.
+        if (twoPages && page < qdf::kPages) {
+            shape->nextText = GetMainText(static_cast<short>(page + 1), width, ink, background, antiAlias, level, markFilter,
+                                          colourFilter, dimmed);
+            shape->nextSideBar = GetPosSideBar(static_cast<short>(page + 1), background, antiAlias, level);
+        }
+    }
     if (raised() || !shape->mainText) {
         shape->mainText.reset();
         shape->sideBar.reset();

@@ -109,6 +109,14 @@ public:
     // section on a page the page file does not hold.
     DibHandle getSection(short first, short last, std::uint32_t ink, std::uint32_t background, char level,
                          short markFilter, short colourFilter, bool showAll, long* top, bool dimmed);
+    // The position side bar of a page: its text blocks of sub-kind 3, and 4
+    // above level 1, on the last drawing's scale. Null when it has none.
+    DibHandle GetPosSideBar(short page, std::uint32_t background, bool antiAlias, char level);
+    // The page's tajweed bar (its text block of sub-kind 2) on `colour`.
+    // Null for pages 1 and 2 and the first page of a partial page file;
+    // throws FileException naming "Pages.qdf" when the page has no bar.
+    DibHandle GetTajweedVerticalBar(short page, std::uint32_t colour, bool antiAlias);
+
     // Footer block `block` (0-13) of the resource file drawn `height` pixels
     // high; the engine keeps it and returns the same bitmap while the height
     // stays. Null for a block that is not there or a cancelled drawing.

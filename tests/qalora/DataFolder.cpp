@@ -74,7 +74,18 @@ writers::PageOut DataFolderSpec::standardPage(int page)
     }
     writers::BlockOut side;
     side.subKind = qdf::kSideBar;
+    side.x = 320000;
+    side.y = 15000;
+    side.width = 30000;
+    side.height = 600000;
     side.lines.push_back({});
+    side.lines[0].baseline = 1500;
+    side.lines[0].words.push_back(word("\xD3", 100, 9, 1, 1));
+    writers::BlockOut bar;
+    bar.subKind = qdf::kTajweedBar;
+    bar.width = 24000;
+    bar.height = 570000;
+    bar.lines.push_back(side.lines[0]);
     writers::BlockOut picture;
     picture.kind = qdf::kImageBlock;
     picture.image = 0;
@@ -82,7 +93,7 @@ writers::PageOut DataFolderSpec::standardPage(int page)
     if (page <= 2) {
         p.blocks = {side, picture, main};
     } else {
-        p.blocks = {main, side};
+        p.blocks = {main, side, bar};
     }
     return p;
 }

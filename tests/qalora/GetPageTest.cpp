@@ -3,6 +3,8 @@
 
 #include "qalora/Qalora.h"
 
+#include "pixkit/FileException.h"
+
 #include "Colours.h"
 #include "PageGeometry.h"
 
@@ -210,6 +212,39 @@ TEST(GetPage, AbsentPagesAndCancelLeaveNoBitmaps)
     EXPECT_TRUE(engine.GetPage(604, 0, 500, 40, kInk, kBackground, 0, &shape, true, &none, 1, -1, -1, true, false));
     EXPECT_EQ(shape.mainText->width(), 500);
     EXPECT_FALSE(shape.nextText) << "no page follows 604";
+}
+
+TEST(GetPage, BarsBesideThePage)
+{
+    DataFolderSpec spec = DataFolderSpec::standard();
+    spec.pages.pages[9].blocks.pop_back(); // page 10 without its tajweed bar
+    const DataFolder folder(spec);
+    Qalora engine(true, folder.path());
+    QDFPageShape_ shape;
+    const CancelFlag none{0};
+    ASSERT_TRUE(engine.GetPage(3, 0, 500, 40, kInk, kBackground, 0xE6EBEB, &shape, false, &none, 2, -1, -1, true, false));
+    ASSERT_TRUE(shape.sideBar);
+    const double S = 0.95 * engine.pageScale();
+    const writers::BlockOut& side = spec.pages.pages[2].blocks[1];
+    const long left = qalora::roundHalf(side.x / 750.0);
+    const long right = qalora::roundHalf((side.x + side.width) / 750.0);
+    EXPECT_EQ(shape.sideBar->width(), qalora::roundHalf(S * right) - qalora::roundHalf(S * left));
+    EXPECT_EQ(shape.sideBar->height(), qalora::roundHalf(S * 825.6));
+    EXPECT_FALSE(inkIn(*shape.sideBar, 0, 0, shape.sideBar->width(), shape.sideBar->height()).empty()) << "its word is drawn";
+    ASSERT_TRUE(shape.tajweedBar);
+    EXPECT_EQ(shape.tajweedBar->width(), qalora::roundHalf(24000 * S / 750));
+    EXPECT_TRUE(shape.nextSideBar) << "the following page's side bar";
+
+    ASSERT_TRUE(engine.GetPage(1, 0, 500, 40, kInk, kBackground, 0xE6EBEB, &shape, false, &none, 2, -1, -1, false, false));
+    EXPECT_FALSE(shape.tajweedBar) << "the opening pages have no tajweed bar";
+    ASSERT_TRUE(engine.GetPage(10, 0, 500, 40, kInk, kBackground, 0xE6EBEB, &shape, false, &none, 1, -1, -1, false, false));
+    try {
+        engine.GetPage(10, 0, 500, 40, kInk, kBackground, 0xE6EBEB, &shape, false, &none, 2, -1, -1, false, false);
+        ADD_FAILURE() << "a page without its tajweed bar drew at level 2";
+    } catch (const FileException& e) {
+        EXPECT_EQ(e.code(), FileException::kCorruptFile);
+        EXPECT_EQ(e.fileName(), "Pages.qdf");
+    }
 }
 
 // A page of the compiled mushaf puts its ink inside the main block only.

@@ -28,13 +28,21 @@ TEST(QdfInfo, PrintsTheTrueSummary)
     const DataFolder folder(spec);
     const ToolRun run = qdfinfo(folder.path());
     ASSERT_EQ(run.exitCode, 0) << run.err;
-    // Each written page holds three blocks or two, two main text lines with
-    // two words, a side-bar line, and 3 + 4 glyphs in its main text.
-    long blocks = 0;
+    long blocks = 0, lines = 0, words = 0, glyphs = 0;
     for (const auto& p : spec.pages.pages)
-        blocks += static_cast<long>(p.blocks.size());
+        for (const auto& b : p.blocks) {
+            ++blocks;
+            for (const auto& l : b.lines) {
+                ++lines;
+                for (const auto& w : l.words) {
+                    ++words;
+                    glyphs += static_cast<long>(w.glyphs.size());
+                }
+            }
+        }
     const std::string expected[] = {
-        "pages: 600 (pages 5-604), " + std::to_string(blocks) + " blocks, 1800 lines, 2400 words, 4200 glyphs",
+        "pages: 600 (pages 5-604), " + std::to_string(blocks) + " blocks, " + std::to_string(lines) + " lines, "
+            + std::to_string(words) + " words, " + std::to_string(glyphs) + " glyphs",
         "fonts: 2 \"Amiri Quran\" \"Plain Face\"",
         "embedded fonts installed: 1 \"Amiri Quran\"",
         "images: 1",

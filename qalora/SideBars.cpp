@@ -1,0 +1,96 @@
+// The bars beside a page: the position side bar (sura, juz, hizb and
+// quarter) and the page's tajweed bar, drawn from their own text blocks.
+
+#include "qalora/Qalora.h"
+
+#include "DataFile.h"
+#include "GlyphPainter.h"
+#include "PageGeometry.h"
+
+#include <cmath>
+
+namespace {
+
+constexpr double kSideBarHeight = 825.6; // scale units
+
+// The bars' scale: that of the page's text, three times larger with anti-alias.
+double barScale(double pageScale, bool antiAlias)
+{
+    return 0.95 * pageScale * (antiAlias ? 3 : 1);
+}
+
+} // namespace
+
+DibHandle Qalora::GetPosSideBar(short page, std::uint32_t background, bool antiAlias, char level)
+{
+    const auto tree = readPageTree(page);
+    if (!tree)
+        return nullptr;
+    std::vector<const QDFBlockTree*> blocks;
+    for (const QDFBlockTree& b : tree->blocks)
+        if (b.block.kind == qdf::kTextBlock
+            && (b.block.subKind == qdf::kSideBar || (level > 1 && b.block.subKind == qdf::kExtraSideBar)))
+            blocks.push_back(&b);
+    if (blocks.empty())
+        return nullptr;
+    const double S = barScale(m_pageScale, antiAlias);
+    long left = qalora::roundHalf(blocks[0]->block.x / 750.0);
+    long right = qalora::roundHalf((blocks[0]->block.x + blocks[0]->block.width) / 750.0);
+    for (const QDFBlockTree* b : blocks) {
+        left = std::min(left, qalora::roundHalf(b->block.x / 750.0));
+        right = std::max(right, qalora::roundHalf((b->block.x + b->block.width) / 750.0));
+    }
+    const long leftPixels = qalora::roundHalf(S * left);
+    const int width = static_cast<int>(qalora::roundHalf(S * right) - leftPixels);
+    const int height = static_cast<int>(qalora::roundHalf(S * kSideBarHeight));
+    DibHandle dib = CPixkit::Px_CreateDib(std::max(1, width), std::max(1, height), nullptr, nullptr, 24, 0);
+    if (!dib)
+        return nullptr;
+    {
+        Canvas canvas(*dib, m_fonts);
+        canvas.fill({0, 0, dib->width(), dib->height()}, background);
+        qalora::GlyphPainter painter(canvas, sm_QDFFormatPages, sm_FontList, S, {1, 0xFFFF, 0xFFFF});
+        painter.useColours(sm_Colors);
+        for (const QDFBlockTree* b : blocks) {
+            const int x = static_cast<int>(qalora::roundHalf(S * b->block.x / 750 - leftPixels));
+            const int y = static_cast<int>(S * b->block.y / 750);
+            for (const QDFLineTree& line : b->lines)
+                for (const QDFWordTree& word : line.words)
+                    painter.drawWord(word, line.line.baseline, x, y);
+        }
+    }
+    return antiAlias ? CPixkit::AntiAliasImage(*dib, m_cancel, 3, 4, 0, nullptr) : std::move(dib);
+}
+
+DibHandle Qalora::GetTajweedVerticalBar(short page, std::uint32_t colour, bool antiAlias)
+{
+    if (page <= 2 || (sm_PageOffset != 0 && page - 1 == sm_PageOffset))
+        return nullptr;
+    const auto tree = readPageTree(page);
+    if (!tree)
+        return nullptr;
+    const QDFBlockTree* bar = nullptr;
+    for (const QDFBlockTree& b : tree->blocks)
+        if (b.block.kind == qdf::kTextBlock && b.block.subKind == qdf::kTajweedBar) {
+            bar = &b;
+            break;
+        }
+    if (!bar)
+        sm_PagesFile->corrupt("page " + std::to_string(page) + " has no tajweed bar");
+    const double S = barScale(m_pageScale, antiAlias);
+    const int width = static_cast<int>(qalora::roundHalf(bar->block.width * S / 750));
+    const int height = static_cast<int>(qalora::roundHalf(bar->block.height * S / 750));
+    DibHandle dib = CPixkit::Px_CreateDib(std::max(1, width), std::max(1, height), nullptr, nullptr, 24, 0);
+    if (!dib)
+        return nullptr;
+    {
+        Canvas canvas(*dib, m_fonts);
+        canvas.fill({0, 0, dib->width(), dib->height()}, colour);
+        qalora::GlyphPainter painter(canvas, sm_QDFFormatPages, sm_FontList, S, {1, 0xFFFF, 0xFFFF});
+        painter.useColours(sm_Colors);
+        for (const QDFLineTree& line : bar->lines)
+            for (const QDFWordTree& word : line.words)
+                painter.drawWord(word, line.line.baseline, 0, 0);
+    }
+    return antiAlias ? CPixkit::AntiAliasImage(*dib, m_cancel, 3, 4, 0, nullptr) : std::move(dib);
+}
