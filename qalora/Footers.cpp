@@ -3,8 +3,8 @@
 
 #include "qalora/Qalora.h"
 
-#include "GlyphPainter.h"
 #include "PageGeometry.h"
+#include "PagePieces.h"
 
 namespace {
 
@@ -35,26 +35,13 @@ KindSlots slotsFor(int kind)
 
 // A footer block drawn three times `height` high and shrunk.
 DibHandle drawFooterBlock(const QDFBlockTree& block, int height, std::uint32_t background,
-                          const std::vector<QDFFormat_>& formats, const std::vector<std::uint32_t>& colours,
-                          GlyphFontCache& fonts, const CancelFlag* cancel)
+                          const std::vector<QDFFormat_>& formats, GlyphFontCache& fonts, const CancelFlag* cancel)
 {
     if (block.block.height <= 0 || height <= 0)
         return nullptr;
     const double f = 3.0 * height / (block.block.height / 750.0);
     const int width = std::max(1, static_cast<int>(qalora::roundHalf(block.block.width * f / 750)));
-    DibHandle dib = CPixkit::Px_CreateDib(width, 3 * height, nullptr, nullptr, 24, 0);
-    if (!dib)
-        return nullptr;
-    {
-        Canvas canvas(*dib, fonts);
-        canvas.fill({0, 0, dib->width(), dib->height()}, background);
-        qalora::GlyphPainter painter(canvas, formats, Qalora::sm_FontList, f, {1, 0xFFFF, 0xFFFF});
-        painter.useColours(colours);
-        for (const QDFLineTree& line : block.lines)
-            for (const QDFWordTree& word : line.words)
-                painter.drawWord(word, line.line.baseline, 0, 0);
-    }
-    return CPixkit::AntiAliasImage(*dib, cancel, 3, 4, 0, nullptr);
+    return qalora::drawTextBlocks(width, 3 * height, background, f, formats, {{&block, 0, 0}}, fonts, true, cancel);
 }
 
 } // namespace
@@ -66,8 +53,8 @@ const Dib* Qalora::GetMasterFooter(int block, int height, std::uint32_t backgrou
     CachedFooter& cached = m_footers[block];
     if (cached.bitmap && cached.height == height)
         return cached.bitmap.get();
-    cached.bitmap = drawFooterBlock(sm_FooterBlocks[static_cast<std::size_t>(block)], height, background, sm_QDFFormatRes,
-                                    sm_Colors, m_fonts, m_cancel);
+    cached.bitmap = drawFooterBlock(sm_FooterBlocks[static_cast<std::size_t>(block)], height, background, sm_QDFFormatRes, m_fonts,
+                                    m_cancel);
     cached.height = height;
     return cached.bitmap.get();
 }
@@ -79,7 +66,7 @@ DibHandle Qalora::GetFooter_I(short page, int height, std::uint32_t background)
         return nullptr;
     for (const QDFBlockTree& block : tree->blocks)
         if (block.block.kind == qdf::kTextBlock && block.block.subKind == qdf::kPageFooter)
-            return drawFooterBlock(block, height, background, sm_QDFFormatPages, sm_Colors, m_fonts, m_cancel);
+            return drawFooterBlock(block, height, background, sm_QDFFormatPages, m_fonts, m_cancel);
     return nullptr;
 }
 

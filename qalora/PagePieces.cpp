@@ -2,6 +2,7 @@
 
 #include "BitmapFile.h"
 #include "Colours.h"
+#include "GlyphPainter.h"
 #include "PageGeometry.h"
 
 #include "qalora/Qalora.h"
@@ -45,6 +46,26 @@ void drawPicture(Canvas& canvas, const QDFBlockTree& block, double scale, int x,
     const int w = static_cast<int>(roundHalf(block.block.width * scale / 750));
     const int h = static_cast<int>(roundHalf(block.block.height * scale / 750));
     canvas.stretch(*picture, {0, 0, picture->width(), picture->height()}, {x, y, x + w, y + h}, op);
+}
+
+DibHandle drawTextBlocks(int width, int height, std::uint32_t background, double scale,
+                         const std::vector<QDFFormat_>& formats, const std::vector<PlacedBlock>& blocks,
+                         GlyphFontCache& fonts, bool antiAlias, const CancelFlag* cancel)
+{
+    DibHandle dib = CPixkit::Px_CreateDib(std::max(1, width), std::max(1, height), nullptr, nullptr, 24, 0);
+    if (!dib)
+        return nullptr;
+    {
+        Canvas canvas(*dib, fonts);
+        canvas.fill({0, 0, dib->width(), dib->height()}, background);
+        GlyphPainter painter(canvas, formats, Qalora::sm_FontList, scale, {1, 0xFFFF, 0xFFFF});
+        painter.useColours(Qalora::sm_Colors);
+        for (const PlacedBlock& placed : blocks)
+            for (const QDFLineTree& line : placed.block->lines)
+                for (const QDFWordTree& word : line.words)
+                    painter.drawWord(word, line.line.baseline, placed.x, placed.y);
+    }
+    return antiAlias ? CPixkit::AntiAliasImage(*dib, cancel, 3, 4, 0, nullptr) : std::move(dib);
 }
 
 const QDFBlockTree* openingPicture(const QDFPageTree& page)

@@ -5,6 +5,7 @@
 #include "qalora/QdfRecords.h"
 
 #include "pixkit/Canvas.h"
+#include "pixkit/Pixkit.h"
 
 #include <cstdint>
 #include <vector>
@@ -25,6 +26,20 @@ void drawRuledLines(Canvas& canvas, double scale, int offsetY, int width);
 
 // The picture of an image block, stretched to the block's size at (x, y).
 void drawPicture(Canvas& canvas, const QDFBlockTree& block, double scale, int x, int y, RasterOp op);
+
+// A text block and where its origin goes on the bitmap.
+struct PlacedBlock {
+    const QDFBlockTree* block = nullptr;
+    int x = 0;
+    int y = 0;
+};
+
+// Text blocks drawn in their formats' own colours on a new bitmap of
+// width × height filled with `background`, at drawing scale `scale`, shrunk
+// by three when `antiAlias` (polling `cancel`). Null when no bitmap can be had.
+DibHandle drawTextBlocks(int width, int height, std::uint32_t background, double scale,
+                         const std::vector<QDFFormat_>& formats, const std::vector<PlacedBlock>& blocks,
+                         GlyphFontCache& fonts, bool antiAlias, const CancelFlag* cancel);
 
 // The first image block of a page, the frame of the opening pages, or null.
 const QDFBlockTree* openingPicture(const QDFPageTree& page);

@@ -4,8 +4,8 @@
 #include "qalora/Qalora.h"
 
 #include "DataFile.h"
-#include "GlyphPainter.h"
 #include "PageGeometry.h"
+#include "PagePieces.h"
 
 #include <cmath>
 
@@ -43,23 +43,11 @@ DibHandle Qalora::GetPosSideBar(short page, std::uint32_t background, bool antiA
     const long leftPixels = qalora::roundHalf(S * left);
     const int width = static_cast<int>(qalora::roundHalf(S * right) - leftPixels);
     const int height = static_cast<int>(qalora::roundHalf(S * kSideBarHeight));
-    DibHandle dib = CPixkit::Px_CreateDib(std::max(1, width), std::max(1, height), nullptr, nullptr, 24, 0);
-    if (!dib)
-        return nullptr;
-    {
-        Canvas canvas(*dib, m_fonts);
-        canvas.fill({0, 0, dib->width(), dib->height()}, background);
-        qalora::GlyphPainter painter(canvas, sm_QDFFormatPages, sm_FontList, S, {1, 0xFFFF, 0xFFFF});
-        painter.useColours(sm_Colors);
-        for (const QDFBlockTree* b : blocks) {
-            const int x = static_cast<int>(qalora::roundHalf(S * b->block.x / 750 - leftPixels));
-            const int y = static_cast<int>(S * b->block.y / 750);
-            for (const QDFLineTree& line : b->lines)
-                for (const QDFWordTree& word : line.words)
-                    painter.drawWord(word, line.line.baseline, x, y);
-        }
-    }
-    return antiAlias ? CPixkit::AntiAliasImage(*dib, m_cancel, 3, 4, 0, nullptr) : std::move(dib);
+    std::vector<qalora::PlacedBlock> placed;
+    for (const QDFBlockTree* b : blocks)
+        placed.push_back({b, static_cast<int>(qalora::roundHalf(S * b->block.x / 750 - leftPixels)),
+                          static_cast<int>(S * b->block.y / 750)});
+    return qalora::drawTextBlocks(width, height, background, S, sm_QDFFormatPages, placed, m_fonts, antiAlias, m_cancel);
 }
 
 DibHandle Qalora::GetTajweedVerticalBar(short page, std::uint32_t colour, bool antiAlias)
@@ -80,17 +68,5 @@ DibHandle Qalora::GetTajweedVerticalBar(short page, std::uint32_t colour, bool a
     const double S = barScale(m_pageScale, antiAlias);
     const int width = static_cast<int>(qalora::roundHalf(bar->block.width * S / 750));
     const int height = static_cast<int>(qalora::roundHalf(bar->block.height * S / 750));
-    DibHandle dib = CPixkit::Px_CreateDib(std::max(1, width), std::max(1, height), nullptr, nullptr, 24, 0);
-    if (!dib)
-        return nullptr;
-    {
-        Canvas canvas(*dib, m_fonts);
-        canvas.fill({0, 0, dib->width(), dib->height()}, colour);
-        qalora::GlyphPainter painter(canvas, sm_QDFFormatPages, sm_FontList, S, {1, 0xFFFF, 0xFFFF});
-        painter.useColours(sm_Colors);
-        for (const QDFLineTree& line : bar->lines)
-            for (const QDFWordTree& word : line.words)
-                painter.drawWord(word, line.line.baseline, 0, 0);
-    }
-    return antiAlias ? CPixkit::AntiAliasImage(*dib, m_cancel, 3, 4, 0, nullptr) : std::move(dib);
+    return qalora::drawTextBlocks(width, height, colour, S, sm_QDFFormatPages, {{bar, 0, 0}}, m_fonts, antiAlias, m_cancel);
 }
