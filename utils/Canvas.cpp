@@ -169,6 +169,8 @@ bool Canvas::selectFont(const FontSpec& spec)
     m_hasFont = found != nullptr;
     m_font = m_hasFont ? *found : QRawFont();
     m_underline = spec.underline;
+    m_run.setRawFont(m_font);
+    m_run.setUnderline(m_underline);
     return m_hasFont;
 }
 
@@ -215,12 +217,10 @@ bool Canvas::glyph(int x, int baseline, std::uint32_t glyphIndex)
         blitMask(m_fonts.mask(m_font, glyphIndex), x, baseline);
         return true;
     }
-    QGlyphRun run;
-    run.setRawFont(m_font);
-    run.setGlyphIndexes({glyphIndex});
-    run.setPositions({QPointF(0, 0)});
-    run.setUnderline(m_underline);
-    m_painter.setPen(m_textColour);
-    m_painter.drawGlyphRun(QPointF(x, baseline), run);
+    if (m_painter.pen().color() != m_textColour || m_painter.pen().style() != Qt::SolidLine)
+        m_painter.setPen(m_textColour);
+    m_glyphIndex[0] = glyphIndex;
+    m_run.setRawData(m_glyphIndex, &m_glyphOrigin, 1);
+    m_painter.drawGlyphRun(QPointF(x, baseline), m_run);
     return true;
 }

@@ -11,6 +11,7 @@
 #include "pixkit/Export.h"
 #include "pixkit/GlyphFontCache.h"
 
+#include <QGlyphRun>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -101,6 +102,10 @@ private:
     QColor m_brushColour = Qt::white;
     bool m_hasBrush = true;
     QColor m_textColour = Qt::black;
+    // One glyph run, reused for every glyph of the selected font.
+    QGlyphRun m_run;
+    quint32 m_glyphIndex[1] = {};
+    QPointF m_glyphOrigin;
 };
 
 // 0x00BBGGRR to a QColor.
