@@ -3,6 +3,7 @@
 #include <QGlyphRun>
 
 #include <algorithm>
+#include <cstring>
 #include <stdexcept>
 
 QColor toQColor(Colour colour)
@@ -190,20 +191,27 @@ constexpr double kQtCachedGlyphPixels = 64;
 void Canvas::blitMask(const GlyphMask& mask, int x, int baseline)
 {
     const int bytesPerPixel = m_target.bitCount() / 8;
-    const QRgb rgb = m_textColour.rgb();
-    const std::uint8_t colour[4] = {static_cast<std::uint8_t>(qBlue(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
-                                    static_cast<std::uint8_t>(qRed(rgb)), 0xFF};
     const int width = m_target.width();
     const int height = m_target.height();
+    // Runs are copied from a row of the text colour, as wide as the bitmap.
+    const QRgb rgb = m_textColour.rgb();
+    if (m_runColour != rgb || m_runPixels.size() != static_cast<std::size_t>(width * bytesPerPixel)) {
+        const std::uint8_t colour[4] = {static_cast<std::uint8_t>(qBlue(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+                                        static_cast<std::uint8_t>(qRed(rgb)), 0xFF};
+        m_runPixels.resize(static_cast<std::size_t>(width * bytesPerPixel));
+        for (int i = 0; i < width; ++i)
+            std::copy(colour, colour + bytesPerPixel, m_runPixels.data() + static_cast<std::ptrdiff_t>(i) * bytesPerPixel);
+        m_runColour = rgb;
+    }
     for (const GlyphRun& run : mask.runs) {
         const int y = baseline + mask.top + run.row;
         if (y < 0 || y >= height)
             continue;
         const int from = std::max(0, x + mask.left + run.from);
         const int to = std::min(width, x + mask.left + run.to);
-        std::uint8_t* p = m_target.row(y) + static_cast<std::ptrdiff_t>(from) * bytesPerPixel;
-        for (int i = from; i < to; ++i, p += bytesPerPixel)
-            std::copy(colour, colour + bytesPerPixel, p);
+        if (from < to)
+            std::memcpy(m_target.row(y) + static_cast<std::ptrdiff_t>(from) * bytesPerPixel, m_runPixels.data(),
+                        static_cast<std::size_t>(to - from) * bytesPerPixel);
     }
 }
 

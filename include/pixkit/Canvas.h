@@ -17,6 +17,7 @@
 
 #include <cstdint>
 #include <span>
+#include <vector>
 
 using Colour = std::uint32_t;
 
@@ -106,6 +107,9 @@ private:
     QGlyphRun m_run;
     quint32 m_glyphIndex[1] = {};
     QPointF m_glyphOrigin;
+    // A row of the text colour that glyph masks copy their runs from.
+    std::vector<std::uint8_t> m_runPixels;
+    QRgb m_runColour = 0;
 };
 
 // 0x00BBGGRR to a QColor.
