@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <thread>
 
 namespace {
 
@@ -46,45 +47,79 @@ public:
     template <unsigned F>
     bool run()
     {
-        using K = BoxKernel<F>;
-        const int W = m_dst.width();
         const int H = m_dst.height();
-        // Vertical sums cover source columns 0 .. F·(W − 1), enough for every
-        // full window of the row.
-        const std::size_t sumBytes = static_cast<std::size_t>(F * (W - 1) + 1) * 3;
-        std::vector<std::uint16_t> sums(sumBytes);
-        // Horizontal sums at every byte of the row, whole windows only; the
-        // result takes every F-th pixel of them. Summing every position
-        // costs F times the needed work but runs as one vectorised loop.
-        const std::size_t windowSpan = static_cast<std::size_t>(F) * 3;
-        std::vector<std::uint16_t> across(W > 1 ? sumBytes - windowSpan : 0);
-        for (int Y = 0; Y < H; ++Y) {
-            if (raised(m_cancel))
-                return false;
-            std::uint8_t* out = m_dst.row(Y);
-            if (Y < H - 1) {
-                if (!verticalSums<F>(Y, sums))
-                    return false;
-                horizontalSums<F>(sums, across);
-                for (int X = 0; X < W - 1; ++X) {
-                    if (raised(m_cancel))
-                        return false;
-                    const std::uint16_t* h = across.data() + windowSpan * static_cast<std::size_t>(X);
-                    for (int c = 0; c < 3; ++c)
-                        out[X * 3 + c] = static_cast<std::uint8_t>(h[c] / K::kDivisor);
-                }
-                if (!cutWindow<F>(W - 1, Y, out))
-                    return false;
-            } else {
-                for (int X = 0; X < W; ++X)
-                    if (!cutWindow<F>(X, Y, out))
-                        return false;
-            }
+        const int fullRows = H - 1; // the last row always has cut windows
+        // Large pictures take their full rows in two halves at once; the
+        // rows are independent of one another.
+        bool upper = true;
+        bool lower = true;
+        if (fullRows >= kRowsForTwoThreads) {
+            const int middle = fullRows / 2;
+            RowBuffers first(m_dst.width(), F);
+            RowBuffers second(m_dst.width(), F);
+            std::thread helper([&] { lower = fullRowsFrom<F>(middle, fullRows, second); });
+            upper = fullRowsFrom<F>(0, middle, first);
+            helper.join();
+        } else {
+            RowBuffers buffers(m_dst.width(), F);
+            upper = fullRowsFrom<F>(0, fullRows, buffers);
         }
-    return true;
+        if (!upper || !lower || raised(m_cancel))
+            return false;
+        std::uint8_t* out = m_dst.row(H - 1);
+        for (int X = 0; X < m_dst.width(); ++X)
+            if (!cutWindow<F>(X, H - 1, out))
+                return false;
+        return true;
     }
 
 private:
+    // Pictures with at least this many full result rows are filtered by two
+    // threads.
+    static constexpr int kRowsForTwoThreads = 256;
+
+    // The working rows of one thread: vertical sums cover source columns
+    // 0 .. F·(W − 1), enough for every full window of a row; the horizontal
+    // sums are taken at every byte, whole windows only, and the result picks
+    // every F-th pixel of them: F times the needed work, but one vectorised
+    // loop.
+    struct RowBuffers {
+        RowBuffers(int W, unsigned F)
+            : sums(static_cast<std::size_t>(F * (W - 1) + 1) * 3)
+            , across(W > 1 ? sums.size() - static_cast<std::size_t>(F) * 3 : 0)
+        {
+        }
+        std::vector<std::uint16_t> sums;
+        std::vector<std::uint16_t> across;
+    };
+
+    // Result rows [from, to), all of them with full windows but the last column.
+    template <unsigned F>
+    bool fullRowsFrom(int from, int to, RowBuffers& buffers)
+    {
+        using K = BoxKernel<F>;
+        const int W = m_dst.width();
+        const std::size_t windowSpan = static_cast<std::size_t>(F) * 3;
+        for (int Y = from; Y < to; ++Y) {
+            if (raised(m_cancel))
+                return false;
+            std::uint8_t* out = m_dst.row(Y);
+            if (!verticalSums<F>(Y, buffers.sums))
+                return false;
+            horizontalSums<F>(buffers.sums, buffers.across);
+            for (int X = 0; X < W - 1; ++X) {
+                if (raised(m_cancel))
+                    return false;
+                const std::uint16_t* h = buffers.across.data() + windowSpan * static_cast<std::size_t>(X);
+                for (int c = 0; c < 3; ++c)
+                    out[X * 3 + c] = static_cast<std::uint8_t>(h[c] / K::kDivisor);
+            }
+            if (!cutWindow<F>(W - 1, Y, out))
+                return false;
+        }
+        return true;
+    }
+
     // Sums the F + 1 source rows of output row Y, column by column, in one
     // pass that the compiler can vectorise.
     template <unsigned F>

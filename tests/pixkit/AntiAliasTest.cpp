@@ -98,7 +98,8 @@ TEST(AntiAlias, WhiteGetsDarkerOnlyAtTheCutEdges)
 
 TEST(AntiAlias, MatchesTheWindowRuleOnAnySize)
 {
-    const int sizes[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {10, 7}, {11, 13}, {64, 1}, {1, 40}, {301, 205}};
+    // The last size has enough rows for the filter to split them between two threads.
+    const int sizes[][2] = {{1, 1}, {2, 2}, {3, 3}, {4, 4}, {10, 7}, {11, 13}, {64, 1}, {1, 40}, {301, 205}, {700, 1600}};
     for (int factor : {3, 2}) {
         for (const auto& size : sizes) {
             SCOPED_TRACE(testing::Message() << "factor " << factor << " " << size[0] << "x" << size[1]);
