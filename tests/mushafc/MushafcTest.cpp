@@ -15,8 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <sstream>
 
@@ -130,19 +128,7 @@ TEST(CompiledFolder, LoadsAndPutsEachAyaWhereItsPageStarts)
 {
     const Compiled& c = compiled();
     QTemporaryDir dir;
-    BuildInput build;
-    build.source = &c.text;
-    build.ayas = &c.ayas;
-    build.pages = &c.pages;
-    build.sections = &c.sections;
-    build.quarterStarts = &c.starts.quarters;
-    build.spaceWidth = c.layout.spaceWidth;
-    build.unitsPerEm = c.shaper.unitsPerEm();
-    build.baseScale = c.layout.baseScale;
-    build.fontFamily = "Amiri Quran";
-    std::ifstream font(QINDAR_MUSHAF_FONT, std::ios::binary);
-    build.font.assign(std::istreambuf_iterator<char>(font), std::istreambuf_iterator<char>());
-    writeFolder(buildFolder(build), dir.path().toStdString());
+    writeFolder(buildFolder(buildInputFor(*c.mushaf, c.sections, QINDAR_MUSHAF_FONT)), dir.path().toStdString());
 
     auto engine = std::make_unique<Qalora>(false, dir.path().toStdString());
     EXPECT_EQ(Qalora::sm_NumPages, 604);

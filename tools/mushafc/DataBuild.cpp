@@ -6,6 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace mushafc {
@@ -15,6 +17,9 @@ namespace {
 // The engine draws these two glyph indices as their neighbours moved left;
 // a font that has other glyphs there cannot be embedded as it is.
 constexpr std::uint32_t kRedrawnGlyphs[] = {1322, 1333};
+
+// The family name of the embedded mushaf font.
+constexpr const char* kMushafFontFamily = "Amiri Quran";
 
 // The glossary's byte for the mark that opens a hizb quarter.
 constexpr unsigned char kQuarterMark = 0xD7;
@@ -56,6 +61,25 @@ writers::WordOut wordRecord(const MushafWord& w, const PlacedWord& placed, doubl
 }
 
 } // namespace
+
+BuildInput buildInputFor(const LaidMushaf& mushaf, const std::vector<Section>& sections, const std::string& fontPath)
+{
+    BuildInput build;
+    build.source = &mushaf.text;
+    build.ayas = &mushaf.ayas;
+    build.pages = &mushaf.pages;
+    build.sections = &sections;
+    build.quarterStarts = &mushaf.starts.quarters;
+    build.spaceWidth = mushaf.layout.spaceWidth;
+    build.baseScale = mushaf.layout.baseScale;
+    build.unitsPerEm = mushaf.shaper->unitsPerEm();
+    build.fontFamily = kMushafFontFamily;
+    std::ifstream in(fontPath, std::ios::binary);
+    if (!in)
+        throw SourceError(fontPath + ": the mushaf font cannot be read");
+    build.font.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return build;
+}
 
 CompiledFolder buildFolder(const BuildInput& in)
 {

@@ -3,6 +3,7 @@
 // resource and page files, the section, aya, page and hit tables, the mark
 // tables and the search glossary.
 
+#include "LaidMushaf.h"
 #include "PageLayout.h"
 #include "Sections.h"
 
@@ -28,6 +29,10 @@ struct BuildInput {
     std::string fontFamily;
     std::vector<std::uint8_t> font;
 };
+
+// The input of a laid-out mushaf and its sections, with the mushaf font
+// read from `fontPath` (a SourceError when it cannot be read).
+BuildInput buildInputFor(const LaidMushaf& mushaf, const std::vector<Section>& sections, const std::string& fontPath);
 
 // Throws SourceError on a glyph the engine would draw as another.
 CompiledFolder buildFolder(const BuildInput& input);

@@ -7,19 +7,15 @@
 // 2 on a usage error.
 
 #include "DataBuild.h"
-#include "LaidMushaf.h"
 #include "FolderCheck.h"
-#include "MushafText.h"
-#include "PageLayout.h"
+#include "LaidMushaf.h"
 #include "Sections.h"
 #include "StructureTables.h"
 
 #include <QCoreApplication>
 
 #include <chrono>
-#include <fstream>
 #include <iostream>
-#include <iterator>
 
 namespace {
 
@@ -52,14 +48,6 @@ bool parse(int argc, char** argv, Options& options)
     return argc % 2 == 1 && options.out.empty() != options.check.empty();
 }
 
-std::vector<std::uint8_t> readFont(const std::string& path)
-{
-    std::ifstream in(path, std::ios::binary);
-    if (!in)
-        throw mushafc::SourceError(path + ": the mushaf font cannot be read");
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
 void compile(const Options& options)
 {
     using namespace mushafc;
@@ -69,26 +57,9 @@ void compile(const Options& options)
         std::cout << "[" << ms.count() / 1000.0 << " s] " << what << std::endl;
     };
     const auto mushaf = layOutMushaf(options.sources, options.font, progress);
-    const std::vector<SourceSura>& text = mushaf->text;
-    const DivisionStarts& starts = mushaf->starts;
-    const std::vector<MushafAya>& ayas = mushaf->ayas;
-    const std::vector<LaidPage>& pages = mushaf->pages;
-    const LayoutInput& layout = mushaf->layout;
-
-    const std::vector<Section> sections = buildSections(ayas);
-    BuildInput build;
-    build.source = &text;
-    build.ayas = &ayas;
-    build.pages = &pages;
-    build.sections = &sections;
-    build.quarterStarts = &starts.quarters;
-    build.spaceWidth = layout.spaceWidth;
-    build.baseScale = layout.baseScale;
-    build.unitsPerEm = mushaf->shaper->unitsPerEm();
-    build.fontFamily = "Amiri Quran";
-    build.font = readFont(options.font);
-    writeFolder(buildFolder(build), options.out);
-    writeStructureTables(buildStructureTables(text, starts, pages, sections), options.out);
+    const std::vector<Section> sections = buildSections(mushaf->ayas);
+    writeFolder(buildFolder(buildInputFor(*mushaf, sections, options.font)), options.out);
+    writeStructureTables(buildStructureTables(mushaf->text, mushaf->starts, mushaf->pages, sections), options.out);
     progress("wrote " + options.out);
 }
 
