@@ -98,8 +98,10 @@ CompiledFolder buildFolder(const BuildInput& in)
         }
     }
 
-    // Word places, keyed by the word's object.
+    // Word places, keyed by the word's object, and the words of each sura's
+    // basmala line.
     std::map<const MushafWord*, WordPlace> places;
+    std::map<int, std::vector<WordPlace>> basmalaLines;
     for (const LaidPage& page : *in.pages) {
         writers::PageOut p;
         p.kind = 1;
@@ -115,8 +117,11 @@ CompiledFolder buildFolder(const BuildInput& in)
             for (std::size_t w = 0; w < line.words.size(); ++w) {
                 const PlacedWord& placed = line.words[w];
                 lo.words.push_back(wordRecord(*placed.word, placed, page.k, page.scale));
+                const WordPlace place{page.page, l, static_cast<int>(w), placed.x, placed.width};
                 if (line.kind == LineKind::Text)
-                    places[placed.word] = {page.page, l, static_cast<int>(w), placed.x, placed.width};
+                    places[placed.word] = place;
+                else if (line.kind == LineKind::Basmala)
+                    basmalaLines[line.sura].push_back(place);
             }
             main.lines.push_back(std::move(lo));
         }
@@ -133,8 +138,13 @@ CompiledFolder buildFolder(const BuildInput& in)
     for (std::size_t s = 0; s < in.sections->size(); ++s) {
         const Section& section = (*in.sections)[s];
         const MushafAya& aya = ayas[static_cast<std::size_t>(section.flatAya)];
-        const WordPlace first = places.at(&aya.words[static_cast<std::size_t>(section.firstWord)]);
-        const WordPlace last = places.at(&aya.words[static_cast<std::size_t>(section.lastWord)]);
+        // The basmala line above an aya 1 belongs to the aya's first section.
+        const auto basmala = section.firstWord == 0 && aya.aya == 1 ? basmalaLines.find(aya.sura) : basmalaLines.end();
+        std::vector<WordPlace> sectionPlaces = basmala != basmalaLines.end() ? basmala->second : std::vector<WordPlace>{};
+        for (int wi = section.firstWord; wi <= section.lastWord; ++wi)
+            sectionPlaces.push_back(places.at(&aya.words[static_cast<std::size_t>(wi)]));
+        const WordPlace first = sectionPlaces.front();
+        const WordPlace last = sectionPlaces.back();
         WaqfRecord_ w;
         w.page = static_cast<std::int16_t>(first.page - 1);
         w.firstLine = static_cast<std::uint8_t>(first.line);
@@ -153,8 +163,7 @@ CompiledFolder buildFolder(const BuildInput& in)
         writers::LineOut& lastLine =
             out.pages.pages[static_cast<std::size_t>(last.page - 1)].blocks[0].lines[static_cast<std::size_t>(last.line)];
         lastLine.words[static_cast<std::size_t>(last.index)].kind = qdf::kSectionEndWord;
-        for (int wi = section.firstWord; wi <= section.lastWord; ++wi) {
-            const WordPlace p = places.at(&aya.words[static_cast<std::size_t>(wi)]);
+        for (const WordPlace& p : sectionPlaces) {
             out.hitLines[static_cast<std::size_t>((p.page - 1) * qdf::kLinesPerPage + p.line)].hits.push_back(
                 {0, static_cast<std::int16_t>(s), p.x + p.width + halfGap, p.x - halfGap});
         }

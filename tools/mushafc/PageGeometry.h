@@ -31,7 +31,9 @@ inline constexpr std::int32_t kOpeningInsets[2][7] = {
     {6430, 3840, 3120, 2640, 3120, 4800, 7680}, // page 1, lines 5-11
     {6430, 3840, 3120, 2640, 3120, 4800, 6960}, // page 2
 };
-inline constexpr int kOpeningLines[2] = {7, 6};
+// Both open with seven lines: page 1 the seven ayas of its sura, page 2 the
+// basmala and six lines of text.
+inline constexpr int kOpeningLines = 7;
 
 inline std::int32_t baseline(int page, int line)
 {

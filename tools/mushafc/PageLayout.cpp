@@ -39,9 +39,11 @@ std::vector<PageItem> planItems(const LayoutInput& in, int page)
     std::vector<PageItem> items;
     for (int flat = first; flat < end; ++flat) {
         const MushafAya& aya = ayas[static_cast<std::size_t>(flat)];
-        // The opening pages carry their sura's title and basmala in their frame.
-        if (aya.aya == 1 && !opening(page)) {
-            items.push_back({LineKind::SuraHeader, aya.sura, {}, 1});
+        // The opening pages carry their sura's title in their frame; page 2
+        // opens its frame with the basmala (on page 1 it is the first aya).
+        if (aya.aya == 1) {
+            if (!opening(page))
+                items.push_back({LineKind::SuraHeader, aya.sura, {}, 1});
             if (aya.sura != 1 && aya.sura != 9)
                 items.push_back({LineKind::Basmala, aya.sura, {}, 1});
         }
@@ -103,7 +105,7 @@ std::vector<PageItem> planPage(const LayoutInput& in, int page)
     int fixed = 0;
     for (const PageItem& item : items)
         fixed += item.kind == LineKind::Text ? 0 : 1;
-    const int textLines = opening(page) ? geometry::kOpeningLines[page - 1] : qdf::kLinesPerPage - fixed;
+    const int textLines = (opening(page) ? geometry::kOpeningLines : qdf::kLinesPerPage) - fixed;
     shareLines(items, textLines, page);
     return items;
 }
