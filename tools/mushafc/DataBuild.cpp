@@ -113,7 +113,7 @@ CompiledFolder buildFolder(const BuildInput& in)
             writers::LineOut lo;
             lo.baseline = geometry::baseline(page.page, l);
             lo.extent1 = lo.baseline - geometry::kBaselineInBand;
-            lo.extent2 = lo.extent1 + 150;
+            lo.extent2 = lo.baseline + geometry::kLineDescent;
             for (std::size_t w = 0; w < line.words.size(); ++w) {
                 const PlacedWord& placed = line.words[w];
                 lo.words.push_back(wordRecord(*placed.word, placed, page.k, page.scale));

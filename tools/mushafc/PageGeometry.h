@@ -20,6 +20,9 @@ inline constexpr std::int32_t kBaselineInBand = 1850;
 // with a top margin but no bottom one.
 inline constexpr std::int32_t kBottomRoom = 400;
 inline constexpr std::int32_t kBlockHeight = (15 * kLinePitch + kBottomRoom) * kBlockUnitsPerGlyphUnit; // 576150
+// How far a line's ink reaches below its baseline: the rest of its band and
+// the room of the descending aya markers.
+inline constexpr std::int32_t kLineDescent = kLinePitch - kBaselineInBand + kBottomRoom;
 // Pages 1 and 2: the text lines start at line 5, 2267 glyph units apart from
 // 12000 glyph units down (336 more on page 1), inside a frame that is
 // narrower on lines 5-11 (the insets are the frame's edges, both sides).

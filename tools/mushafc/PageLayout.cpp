@@ -23,6 +23,7 @@ struct PageItem {
     int sura = 0;
     std::vector<const MushafWord*> words; // of a text run
     int lines = 0;
+    bool oneLine = false; // a run that keeps to one line of its own
 };
 
 bool opening(int page)
@@ -47,10 +48,15 @@ std::vector<PageItem> planItems(const LayoutInput& in, int page)
             if (aya.sura != 1 && aya.sura != 9)
                 items.push_back({LineKind::Basmala, aya.sura, {}, 1});
         }
-        if (items.empty() || items.back().kind != LineKind::Text)
+        if (items.empty() || items.back().kind != LineKind::Text || items.back().oneLine)
             items.push_back({LineKind::Text, aya.sura, {}, 0});
         for (const MushafWord& w : aya.words)
             items.back().words.push_back(&w);
+        // The opening sura's basmala is its first aya, whole on the first line.
+        if (aya.sura == 1 && aya.aya == 1) {
+            items.back().oneLine = true;
+            items.back().lines = 1;
+        }
     }
     return items;
 }
@@ -69,7 +75,7 @@ void shareLines(std::vector<PageItem>& items, int textLines, int page)
     std::vector<PageItem*> runs;
     double total = 0;
     for (PageItem& item : items)
-        if (item.kind == LineKind::Text) {
+        if (item.kind == LineKind::Text && !item.oneLine) {
             runs.push_back(&item);
             total += naturalWidth(item.words);
         }
@@ -104,7 +110,7 @@ std::vector<PageItem> planPage(const LayoutInput& in, int page)
     std::vector<PageItem> items = planItems(in, page);
     int fixed = 0;
     for (const PageItem& item : items)
-        fixed += item.kind == LineKind::Text ? 0 : 1;
+        fixed += item.kind == LineKind::Text && !item.oneLine ? 0 : 1;
     const int textLines = (opening(page) ? geometry::kOpeningLines : qdf::kLinesPerPage) - fixed;
     shareLines(items, textLines, page);
     return items;
