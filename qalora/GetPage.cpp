@@ -84,11 +84,9 @@ bool Qalora::GetPage(short page, short aya, int width, int footerHeight, std::ui
 {
     shape->clear();
     m_cancel = cancel;
-    if (aya != 0) {
-        // The one-aya layout draws a re-flowed aya; it comes with the aya images.
-        m_layout = EngineLayout::OneAya;
-        return false;
-    }
+    if (aya != 0)
+        return GetAyaPage(page, aya, width, footerHeight, ink, background, barColour, shape, antiAlias, cancel, level, markFilter,
+                          colourFilter, twoPages);
     m_layout = EngineLayout::Page;
     if (page < 1 || page > qdf::kPages || page - 1 < sm_PageOffset || width <= 0)
         return false;

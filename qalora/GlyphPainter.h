@@ -28,7 +28,14 @@ public:
 
     // The colour table of the words drawn next: colour 0 is the ink.
     void useColours(const std::vector<std::uint32_t>& table);
-    void drawWord(const QDFWordTree& word, std::int32_t baseline, int offsetX, int offsetY);
+    void drawWord(const QDFWordTree& word, std::int32_t baseline, int offsetX, int offsetY)
+    {
+        drawWordAt(word, word.word.x, baseline, offsetX, offsetY);
+    }
+    // The word with its left edge at `x` (glyph units) instead of its own.
+    void drawWordAt(const QDFWordTree& word, double x, double baseline, int offsetX, int offsetY);
+    // One glyph whose origin is at (x, y) glyph units.
+    void drawGlyph(const QDFGlyph_& glyph, double x, double y, int offsetX, int offsetY);
 
 private:
     Canvas& m_canvas;

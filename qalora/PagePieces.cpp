@@ -76,4 +76,12 @@ const QDFBlockTree* openingPicture(const QDFPageTree& page)
     return nullptr;
 }
 
+const QDFBlockTree* tajweedBarBlock(const QDFPageTree& page)
+{
+    for (const QDFBlockTree& block : page.blocks)
+        if (block.block.kind == qdf::kTextBlock && block.block.subKind == qdf::kTajweedBar)
+            return &block;
+    return nullptr;
+}
+
 } // namespace qalora

@@ -44,4 +44,7 @@ DibHandle drawTextBlocks(int width, int height, std::uint32_t background, double
 // The first image block of a page, the frame of the opening pages, or null.
 const QDFBlockTree* openingPicture(const QDFPageTree& page);
 
+// The page's tajweed bar block (a text block of sub-kind 2), or null.
+const QDFBlockTree* tajweedBarBlock(const QDFPageTree& page);
+
 } // namespace qalora

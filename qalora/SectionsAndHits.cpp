@@ -6,6 +6,7 @@
 
 #include "PageGeometry.h"
 #include "TextSearch.h"
+#include "WordFlow.h"
 
 #include <cmath>
 
@@ -65,6 +66,17 @@ short Qalora::getFirstSectionId(short page) const
 
 bool Qalora::hitTest(short page, long x, long y, short* section, bool* flag) const
 {
+    if (m_layout == EngineLayout::RebasedOneAya) {
+        // Each area owns one output line above its bottom.
+        const long pitch = qalora::roundHalf(m_pageScale * qalora::kFlowLinePitch / 150);
+        for (const AyaArea& a : m_areas)
+            if (a.leftX <= x && x <= a.rightX && a.bottom - y >= 0 && a.bottom - y < pitch) {
+                *section = a.section;
+                *flag = false;
+                return true;
+            }
+        return false;
+    }
     if (m_layout != EngineLayout::Page || page < 1 || page > qdf::kPages)
         return false;
     const DrawnFrame f = drawnFrame(m_pageScale, page);
@@ -87,10 +99,46 @@ bool Qalora::hitTest(short page, long x, long y, short* section, bool* flag) con
     return false;
 }
 
+bool Qalora::rebasedPosition(short first, short last, SectionPosition_* position) const
+{
+    short count = 0;
+    for (const AyaArea& a : m_areas) {
+        if (a.section < first || a.section > last)
+            continue;
+        SectionSpan_* previous = count > 0 ? &position->spans[count - 1] : nullptr;
+        if (previous && previous->baseline == a.bottom) {
+            previous->leftX = a.leftX; // the next section on the same line
+            continue;
+        }
+        if (count == SectionPosition_::kMaxSpans)
+            break;
+        position->spans[count++] = {a.rightX, a.bottom, a.leftX, a.bottom};
+    }
+    position->count = count;
+    position->page = m_areaPage;
+    return count > 0;
+}
+
 bool Qalora::getSectionPosition(short first, short last, SectionPosition_* position, bool rebase)
 {
-    (void)rebase; // positions after an aya image come with the aya images
-    if (m_layout != EngineLayout::Page || first < 0 || last < first || last >= qdf::kSections)
+    if (m_layout == EngineLayout::OneAya) {
+        if (!rebase)
+            return false;
+        m_layout = EngineLayout::RebasedOneAya;
+        std::vector<AyaArea> merged;
+        for (const AyaArea& a : m_areas) {
+            if (!merged.empty() && merged.back().section == a.section && merged.back().bottom == a.bottom)
+                merged.back().leftX = a.leftX;
+            else
+                merged.push_back(a);
+        }
+        for (AyaArea& a : merged)
+            a.section = static_cast<short>(a.section + first);
+        m_areas = std::move(merged);
+    }
+    if (m_layout == EngineLayout::RebasedOneAya)
+        return rebasedPosition(first, last, position);
+    if (first < 0 || last < first || last >= qdf::kSections)
         return false;
     const WaqfRecord_& a = sm_WaqfRecords[static_cast<std::size_t>(first)];
     const WaqfRecord_& b = sm_WaqfRecords[static_cast<std::size_t>(last)];

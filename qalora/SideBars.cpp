@@ -57,12 +57,7 @@ DibHandle Qalora::GetTajweedVerticalBar(short page, std::uint32_t colour, bool a
     const auto tree = readPageTree(page);
     if (!tree)
         return nullptr;
-    const QDFBlockTree* bar = nullptr;
-    for (const QDFBlockTree& b : tree->blocks)
-        if (b.block.kind == qdf::kTextBlock && b.block.subKind == qdf::kTajweedBar) {
-            bar = &b;
-            break;
-        }
+    const QDFBlockTree* bar = qalora::tajweedBarBlock(*tree);
     if (!bar)
         sm_PagesFile->corrupt("page " + std::to_string(page) + " has no tajweed bar");
     const double S = barScale(m_pageScale, antiAlias);

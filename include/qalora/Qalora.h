@@ -23,6 +23,7 @@
 namespace qalora {
 class DataFile;
 class SearchPattern;
+struct RunStyle;
 }
 
 // The bitmaps of one page drawing. The first five belong to the caller;
@@ -52,6 +53,7 @@ struct SectionSpan_ {
 // The line spans of a run of sections; `spans` is the caller's room for as
 // many spans as the run has lines (at most 15).
 struct SectionPosition_ {
+    static constexpr short kMaxSpans = 15;
     short count = 0;
     short page = 0; // 1-based
     SectionSpan_* spans = nullptr;
@@ -59,6 +61,17 @@ struct SectionPosition_ {
 
 // What the last drawing left for hit-testing and positions.
 enum class EngineLayout { Page, OneAya, RebasedOneAya };
+
+// One line span of a section on the last one-aya image, in its pixels: from
+// the right end of its first word to the left end of its last, the bottom of
+// its line, and the section (counted from 0 in the image until the first
+// position query rebases it).
+struct AyaArea {
+    std::int32_t rightX = 0;
+    std::int32_t bottom = 0;
+    std::int32_t leftX = 0;
+    short section = 0;
+};
 
 class QALORA_API Qalora {
 public:
@@ -116,6 +129,41 @@ public:
     // Null for pages 1 and 2 and the first page of a partial page file;
     // throws FileException naming "Pages.qdf" when the page has no bar.
     DibHandle GetTajweedVerticalBar(short page, std::uint32_t colour, bool antiAlias);
+
+    // Re-flowed runs of words, anti-aliased, `width` pixels wide with the
+    // text at size `size` (the one-aya layout uses 1.3 × the width): every
+    // line of output filled from the right, each one centred when
+    // `centreLines`. Null for a run outside the page file or a bitmap that
+    // cannot be had. Throws FileException naming "Pages.qdf" on a damaged page.
+    //
+    // Ayas first-last of a sura; `withoutBasmala` leaves out the basmala line
+    // of an aya 1. Words firstHighlighted+1 … +highlightedCount of the drawing
+    // are red when the first is not negative and the count positive.
+    DibHandle DrawIya(short sura, short firstAya, short lastAya, int width, int size, std::uint32_t ink, std::uint32_t background,
+                      char level, short markFilter, short colourFilter, bool centreLines, bool withoutBasmala,
+                      short firstHighlighted, short highlightedCount);
+    // Words from a (page, line, word) to another, all 1-based. When both
+    // counters are given, `*skip` words are drawn first and the next `*count`
+    // in red; the counters run down as words are drawn.
+    DibHandle DrawWords(short firstPage, short firstLine, short firstWord, short lastPage, short lastLine, short lastWord,
+                        int width, int size, std::uint32_t ink, std::uint32_t background, char level, short markFilter,
+                        short colourFilter, bool centreLines, short* skip, short* count);
+    // Sections first-last (0-based); a run from the start of a sura leaves out
+    // its basmala line. When `tajweedBar` points to a null handle it receives
+    // the tajweed bar of the drawing.
+    DibHandle DrawSection(short first, short last, int width, int size, std::uint32_t ink, std::uint32_t background, char level,
+                          short markFilter, short colourFilter, bool centreLines, DibHandle* tajweedBar);
+    // The opening basmala's words.
+    DibHandle DrawBasmala(int width, int size, std::uint32_t ink, std::uint32_t background, char level, short markFilter,
+                          short colourFilter, bool centreLines);
+    // The tajweed bar beside the last re-flowed drawing, three times `height`
+    // drawn and shrunk: the description of each mark of its words at the mark's
+    // line. Null when the drawing had no marks; throws FileException naming
+    // "Pages.qdf" when a mark's page has no tajweed bar.
+    DibHandle GetTajweedVerticalBar(int height, std::uint32_t colour);
+
+    // The section spans of the last one-aya image.
+    const std::vector<AyaArea>& ayaAreas() const { return m_areas; }
 
     // Footer block `block` (0-13) of the resource file drawn `height` pixels
     // high; the engine keeps it and returns the same bitmap while the height
@@ -185,6 +233,26 @@ private:
     DibHandle GetMainText(short page, int width, std::uint32_t ink, std::uint32_t background, bool antiAlias, char level,
                           short markFilter, short colourFilter, bool dimmed);
 
+    // A word of the mushaf: page, line and word, all 1-based.
+    struct WordPosition {
+        int page = 0;
+        int line = 0;
+        int word = 0;
+    };
+    // Where the run of sections first-last begins and ends.
+    static WordPosition runStart(int section);
+    static WordPosition runEnd(int section);
+    // The run one line lower, from its first word: without its basmala line.
+    static WordPosition belowBasmala(WordPosition start);
+    bool GetAyaPage(short sura, short aya, int width, int footerHeight, std::uint32_t ink, std::uint32_t background,
+                    std::uint32_t barColour, QDFPageShape_* shape, bool antiAlias, const CancelFlag* cancel, char level,
+                    short markFilter, short colourFilter, bool centreLines);
+    DibHandle DrawIya2(short sura, short firstAya, short lastAya, const qalora::RunStyle& style, bool withoutBasmala,
+                       short* skip, short* count);
+    DibHandle DrawWords2(WordPosition first, WordPosition last, const qalora::RunStyle& style, short* skip, short* count);
+    DibHandle allocateDrawing(int width, int height);
+    bool rebasedPosition(short first, short last, SectionPosition_* position) const;
+
     double m_pageScale = 1.0;
     EngineLayout m_layout = EngineLayout::Page;
     const CancelFlag* m_cancel = nullptr;
@@ -201,6 +269,20 @@ private:
         int height = 0;
     };
     CachedFooter m_footers[kFooterBlocks];
+    // What the last re-flow left: its scale X, its top in final pixels, the
+    // marks of its words (for its tajweed bar) and, for a one-aya image, its
+    // section spans.
+    struct DrawnMark {
+        int page = 0;
+        int mark = 0;
+        double baseline = 0; // glyph units
+        int length = 0;      // glyphs of the mark's description
+    };
+    double m_flowScale = 0;
+    int m_flowTop = 0;
+    std::vector<DrawnMark> m_marks;
+    std::vector<AyaArea> m_areas;
+    short m_areaPage = 0; // where the one-aya image's aya begins
     // The last search pattern, prepared: a search asks every aya in turn.
     mutable std::unique_ptr<qalora::SearchPattern> m_pattern;
 };

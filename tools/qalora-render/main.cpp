@@ -5,7 +5,12 @@
 //                 [--two-pages] --out FILE.png
 //   qalora-render --data DIR --search TEXT [--options HEX]
 //   qalora-render --data DIR --section A-B --width W [--level 0-3] [--ink RRGGBB] --out FILE.png
-// The main text goes to FILE.png, the following page's to FILE-next.png.
+//   qalora-render --data DIR --aya S:A --width W [--aa] [--level 0-3] [--centre] --out FILE.png
+//   qalora-render --data DIR --ayas S:A-B --width W [--size H] [--level 0-3] [--centre]
+//                 [--no-basmala] --out FILE.png
+// The main text goes to FILE.png, the following page's to FILE-next.png, a
+// tajweed bar to FILE-bar.png. --aya draws the one-aya layout of a page
+// drawing; --ayas re-flows a run of ayas (text size H, 1.3 W when not given).
 // A search lists "sura:aya word-index word-count" of every aya holding TEXT
 // (UTF-8, turned into the glossary's letters as the compiler writes them).
 // Exit 0 when written; 1 with a message on an absent page, a damaged folder
@@ -32,7 +37,10 @@ const char* const kUsage =
     "usage: qalora-render --data DIR --page N --width W [--aa] [--level 0-3] [--marks HEX] [--colours HEX]\n"
     "                     [--ink RRGGBB] [--dimmed] [--two-pages] --out FILE.png\n"
     "       qalora-render --data DIR --search TEXT [--options HEX]\n"
-    "       qalora-render --data DIR --section A-B --width W [--level 0-3] [--ink RRGGBB] --out FILE.png\n";
+    "       qalora-render --data DIR --section A-B --width W [--level 0-3] [--ink RRGGBB] --out FILE.png\n"
+    "       qalora-render --data DIR --aya S:A --width W [--aa] [--level 0-3] [--centre] --out FILE.png\n"
+    "       qalora-render --data DIR --ayas S:A-B --width W [--size H] [--level 0-3] [--centre] [--no-basmala]\n"
+    "                     --out FILE.png\n";
 
 struct Options {
     std::string data;
@@ -50,6 +58,13 @@ struct Options {
     int firstSection = -1;
     int lastSection = -1;
     std::uint32_t searchOptions = 0;
+    int sura = 0;
+    int firstAya = 0;
+    int lastAya = 0;
+    bool oneAya = false;
+    int size = 0;
+    bool centre = false;
+    bool withoutBasmala = false;
 };
 
 struct UsageError {
@@ -95,6 +110,21 @@ Options parse(int argc, char** argv)
             o.lastSection = dash == std::string::npos ? o.firstSection : static_cast<int>(number(range.substr(dash + 1), 10, 10594, flag));
         }
         else if (flag == "--options") o.searchOptions = number(value(), 16, 0xFF, flag);
+        else if (flag == "--aya" || flag == "--ayas") {
+            // S:A, or S:A-B for a run.
+            const std::string text = value();
+            const auto colon = text.find(':');
+            if (colon == std::string::npos)
+                throw UsageError{flag + ": bad value \"" + text + "\""};
+            const auto dash = text.find('-', colon);
+            o.sura = static_cast<int>(number(text.substr(0, colon), 10, 114, flag));
+            o.firstAya = static_cast<int>(number(text.substr(colon + 1, dash - colon - 1), 10, 286, flag));
+            o.lastAya = dash == std::string::npos ? o.firstAya : static_cast<int>(number(text.substr(dash + 1), 10, 286, flag));
+            o.oneAya = flag == "--aya";
+        }
+        else if (flag == "--size") o.size = static_cast<int>(number(value(), 10, 30000, flag));
+        else if (flag == "--centre") o.centre = true;
+        else if (flag == "--no-basmala") o.withoutBasmala = true;
         else if (flag == "--aa") o.antiAlias = true;
         else if (flag == "--dimmed") o.dimmed = true;
         else if (flag == "--two-pages") o.twoPages = true;
@@ -108,6 +138,12 @@ Options parse(int argc, char** argv)
     if (o.firstSection >= 0) {
         if (o.data.empty() || o.out.empty() || o.width < 1 || o.lastSection < o.firstSection)
             throw UsageError{"--section A-B needs --data, --width and --out, and A <= B"};
+        return o;
+    }
+    if (o.sura > 0) {
+        if (o.data.empty() || o.out.empty() || o.width < 1 || o.sura < 1 || o.firstAya < 1 || o.lastAya < o.firstAya
+            || (o.oneAya && o.lastAya != o.firstAya))
+            throw UsageError{"--aya S:A and --ayas S:A-B need --data, --width and --out, and A <= B"};
         return o;
     }
     if (o.data.empty() || o.out.empty() || o.page < 1 || o.width < 1)
@@ -182,6 +218,33 @@ int band(const Options& o)
     return save(image.get(), o.out) ? 0 : 1;
 }
 
+// The one-aya layout of a page drawing, or a re-flowed run of ayas.
+int ayas(const Options& o)
+{
+    Qalora engine(true, o.data);
+    QDFPageShape_ shape;
+    if (o.oneAya) {
+        const CancelFlag cancel{0};
+        if (!engine.GetPage(static_cast<short>(o.sura), static_cast<short>(o.firstAya), o.width, 40, o.ink, kPageBackground,
+                            0xE6EBEB, &shape, o.antiAlias, &cancel, static_cast<char>(o.level), static_cast<short>(o.marks),
+                            static_cast<short>(o.colours), o.centre, false))
+            shape.mainText.reset();
+    } else {
+        const int size = o.size > 0 ? o.size : static_cast<int>(o.width * 1.3 + 0.5);
+        shape.mainText = engine.DrawIya(static_cast<short>(o.sura), static_cast<short>(o.firstAya), static_cast<short>(o.lastAya),
+                                        o.width, size, o.ink, kPageBackground, static_cast<char>(o.level),
+                                        static_cast<short>(o.marks), static_cast<short>(o.colours), o.centre, o.withoutBasmala,
+                                        -1, 0);
+        shape.tajweedBar = shape.mainText ? engine.GetTajweedVerticalBar(shape.mainText->height(), 0xE6EBEB) : nullptr;
+    }
+    if (!shape.mainText) {
+        std::cerr << "qalora-render: no image of " << o.sura << ":" << o.firstAya << "-" << o.lastAya << " in " << o.data << "\n";
+        return 1;
+    }
+    std::cout << shape.mainText->width() << " x " << shape.mainText->height() << ", " << engine.ayaAreas().size() << " areas\n";
+    return save(shape.mainText.get(), o.out) && save(shape.tajweedBar.get(), besideOut(o.out, "-bar")) ? 0 : 1;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -201,6 +264,8 @@ int main(int argc, char** argv)
             return search(options);
         if (options.firstSection >= 0)
             return band(options);
+        if (options.sura > 0)
+            return ayas(options);
         Qalora engine(true, options.data);
         QDFPageShape_ shape;
         const CancelFlag cancel{0};
