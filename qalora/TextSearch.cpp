@@ -1,6 +1,8 @@
 #include "TextSearch.h"
 
-#include <cstring>
+#include <array>
+#include <cstdint>
+#include <string_view>
 
 namespace qalora {
 
@@ -8,35 +10,51 @@ namespace {
 
 using Byte = unsigned char;
 
-bool isDigit(Byte c)
+// Character classes of the glossary's bytes, one bit each, in one table: a
+// search asks them of every byte it passes.
+enum : std::uint8_t { kDigit = 1, kDiacritic = 2, kSign = 4, kSeparator = 8, kAlefForm = 16, kProclitic = 32 };
+
+constexpr std::array<std::uint8_t, 256> makeClasses()
 {
-    return c >= '0' && c <= '9';
+    std::array<std::uint8_t, 256> t{};
+    auto add = [&t](std::string_view members, std::uint8_t bit) {
+        for (char c : members)
+            t[static_cast<Byte>(c)] |= bit;
+    };
+    for (int c = '0'; c <= '9'; ++c)
+        t[static_cast<std::size_t>(c)] |= kDigit | kSign | kSeparator;
+    add("%FJRUVcd\xF0\xF1\xF2\xF3\xF5\xF6\xF8\xFA", kDiacritic);
+    add("!#$<>PT|\xBA\xD7\xF7", kSign);
+    add(std::string_view(" #*\x40\xBA\xD7\xF7\0", 8), kSeparator);
+    add("e\xC2\xC3\xC5\xC7", kAlefForm);
+    add("\xC1\xC3\xC8\xCA\xDD\xDF\xE1\xE6", kProclitic);
+    return t;
 }
+constexpr std::array<std::uint8_t, 256> kClasses = makeClasses();
 
 bool isDiacritic(Byte c)
 {
-    return (c != 0 && std::strchr("%FJRUVcd", c) != nullptr) || (c >= 0xF0 && c <= 0xF3) || c == 0xF5 || c == 0xF6
-        || c == 0xF8 || c == 0xFA;
+    return kClasses[c] & kDiacritic;
 }
 
 bool isSign(Byte c)
 {
-    return isDigit(c) || (c != 0 && std::strchr("!#$<>PT|", c) != nullptr) || c == 0xBA || c == 0xD7 || c == 0xF7;
+    return kClasses[c] & kSign;
 }
 
 bool isSeparator(Byte c)
 {
-    return c == 0 || c == ' ' || isDigit(c) || c == '#' || c == '*' || c == 0x40 || c == 0xBA || c == 0xD7 || c == 0xF7;
+    return kClasses[c] & kSeparator;
 }
 
 bool isAlefForm(Byte c)
 {
-    return c == 'e' || c == 0xC2 || c == 0xC3 || c == 0xC5 || c == 0xC7;
+    return kClasses[c] & kAlefForm;
 }
 
 bool isProclitic(Byte c)
 {
-    return c == 0xC1 || c == 0xC3 || c == 0xC8 || c == 0xCA || c == 0xDD || c == 0xDF || c == 0xE1 || c == 0xE6;
+    return kClasses[c] & kProclitic;
 }
 
 bool isLongVowel(Byte c)
