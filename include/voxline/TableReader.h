@@ -1,0 +1,40 @@
+#pragma once
+// TableReader: the recitation segment table, read once from its file. A
+// recitation id numbers the reciter's segments from 1 in reading order; an
+// aya may span several ids, and the reciter pauses after the last segment of
+// every aya and after the closing segment that follows the last aya (the
+// last id). Every look-up of an id outside the table, or of a sura or aya
+// that has none, throws SoundException kind 2; the reader never reaches past
+// the last id.
+
+#include "voxline/Export.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <vector>
+
+class VOXLINE_API TableReader {
+public:
+    // The segment table's file in the compiled data folder.
+    static constexpr const char* kFileName = "recitation table.bin";
+    // The closing segment after the last aya.
+    static constexpr long kLastId = 10596;
+
+    // Reads the table. A file that cannot be read, has the wrong size or is
+    // not a table of segments throws SoundException kind 1 naming it.
+    explicit TableReader(const std::filesystem::path& file);
+
+    // The first id of aya `aya` of sura `sura` (both 1-based).
+    long GetId(int sura, int aya) const;
+    // The 1-based sura and aya of an id.
+    int GetSuraNumber(long id) const;
+    short GetAyaNumber(long id) const;
+    // Whether the reciter pauses after the segment of `id`.
+    bool DidReaderStop(long id) const;
+
+private:
+    // sura × 1000 + aya of the segment of id `id`.
+    std::int32_t segment(long id) const;
+
+    std::vector<std::int32_t> m_segments; // ids 1 to kLastId
+};

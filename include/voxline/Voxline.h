@@ -1,0 +1,72 @@
+#pragma once
+// Voxline: the recitation player that the program owns for its whole life:
+// the reciter's audio by recitation id, recording of the user's voice, wave
+// file playback and a sound test, with notifications to the window given to
+// Initialize. Its segment table is the public m_TableReader.
+//
+// This build has the segment table and the volume; every other operation
+// throws SoundException kind 5 (not available yet) and changes nothing.
+
+#include "voxline/Export.h"
+#include "voxline/TableReader.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+class QObject;
+
+class VOXLINE_API Voxline {
+public:
+    // GetStatus bits.
+    static constexpr int kStatusPlaying = 0x04;
+    static constexpr int kStatusRecordingPaused = 0x40;
+
+    // `segmentTable`: the segment table's file (TableReader::kFileName in the
+    // data folder); see TableReader for its errors.
+    explicit Voxline(const std::filesystem::path& segmentTable);
+
+    // Notifications go to `window` from then on.
+    void Initialize(QObject* window);
+    // Reciter 501 or 502 for later playback.
+    void SetReader(int reader);
+    void StartWithBasmala(bool on);
+    void StopAtAyaEnd(bool on);
+
+    // 0 to 0xFFFF, for later playback; full at the start.
+    std::uint16_t GetVolume() const { return m_volume; }
+    void SetVolume(std::uint16_t volume) { m_volume = volume; }
+
+    // Recites ids first-last (inclusive), notifying as it goes.
+    void Play(long firstId, long lastId);
+    void Stop();
+    void Pause();
+    void Resume();
+    // The id the user selected while nothing plays.
+    void SetIds(long id);
+
+    // Records the microphone into a wave file.
+    void Record(const std::filesystem::path& waveFile);
+    void StopRecording();
+    void PauseRecording();
+    void ResumeRecording();
+
+    // Plays a recorded wave file; its end is notified.
+    void PlayFile(const std::filesystem::path& waveFile);
+    void StopAnyFile();
+    // Plays an example sound, from `folder` when one is given.
+    void PlayThisFile(const std::string& fileName, const std::filesystem::path& folder = {});
+    void StopPlayThisFile();
+
+    // A test sound until EndTestSoundLevel.
+    void TestSoundLevel();
+    void EndTestSoundLevel();
+
+    // The kStatus bits of what is under way.
+    int GetStatus() const;
+
+    TableReader m_TableReader;
+
+private:
+    std::uint16_t m_volume = 0xFFFF;
+};

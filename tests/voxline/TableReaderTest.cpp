@@ -1,0 +1,91 @@
+// The table reader over the segment table the build compiled.
+
+#include "CompiledSegments.h"
+#include "Thrown.h"
+
+#include "voxline/SoundException.h"
+#include "voxline/TableReader.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <numeric>
+
+namespace {
+
+const TableReader& reader()
+{
+    static const TableReader r(compiledSegmentTable());
+    return r;
+}
+
+TEST(TableReader, EveryAyaRoundTripsAndItsSegmentsFollowOnFromTheAyaBefore)
+{
+    static_assert(std::accumulate(std::begin(kAyaCounts), std::end(kAyaCounts), 0) == 6236);
+    long next = 1; // the id after the last segment of the aya before
+    for (int sura = 1; sura <= 114; ++sura)
+        for (int aya = 1; aya <= kAyaCounts[sura - 1]; ++aya) {
+            ASSERT_EQ(reader().GetId(sura, aya), next) << sura << ":" << aya;
+            do {
+                ASSERT_EQ(reader().GetSuraNumber(next), sura) << "id " << next;
+                ASSERT_EQ(reader().GetAyaNumber(next), aya) << "id " << next;
+            } while (!reader().DidReaderStop(next++));
+        }
+    // All that is left is the closing segment.
+    EXPECT_EQ(next, TableReader::kLastId);
+}
+
+TEST(TableReader, AnAyaInThreeSegmentsPausesOnlyAfterTheLast)
+{
+    EXPECT_EQ(reader().GetId(2, 2), 9);
+    for (long id = 9; id <= 11; ++id) {
+        EXPECT_EQ(reader().GetSuraNumber(id), 2);
+        EXPECT_EQ(reader().GetAyaNumber(id), 2);
+        EXPECT_EQ(reader().DidReaderStop(id), id == 11) << "id " << id;
+    }
+    EXPECT_EQ(reader().GetId(2, 3), 12);
+}
+
+TEST(TableReader, TheLongestAyaHasSeventeenSegments)
+{
+    EXPECT_EQ(reader().GetId(2, 283) - reader().GetId(2, 282), 17);
+    EXPECT_TRUE(reader().DidReaderStop(reader().GetId(2, 283) - 1));
+}
+
+TEST(TableReader, TheClosingSegmentFollowsTheLastAyaAndEndsEveryScan)
+{
+    for (int aya = 1; aya <= 6; ++aya)
+        EXPECT_EQ(reader().GetId(114, aya), 10589 + aya);
+    EXPECT_EQ(reader().GetSuraNumber(TableReader::kLastId), 114);
+    EXPECT_EQ(reader().GetAyaNumber(TableReader::kLastId), 7);
+    EXPECT_TRUE(reader().DidReaderStop(TableReader::kLastId));
+    EXPECT_TRUE(reader().DidReaderStop(TableReader::kLastId - 1));
+}
+
+TEST(TableReader, LookUpsOutsideTheTableThrowArgumentErrors)
+{
+    struct Case {
+        const char* name;
+        std::function<void()> lookUp;
+        int code;
+    };
+    const Case cases[] = {
+        {"sura 0", [] { reader().GetId(0, 1); }, SoundException::kBadSura},
+        {"sura 115", [] { reader().GetId(115, 1); }, SoundException::kBadSura},
+        {"aya 0", [] { reader().GetId(1, 0); }, SoundException::kBadId},
+        {"an aya past the sura's last", [] { reader().GetId(1, 8); }, SoundException::kBadId},
+        {"an aya number that reaches the next sura", [] { reader().GetId(1, 1001); }, SoundException::kBadId},
+        {"id 0", [] { reader().GetSuraNumber(0); }, SoundException::kBadId},
+        {"an id past the last", [] { reader().GetAyaNumber(TableReader::kLastId + 1); }, SoundException::kBadId},
+        {"a negative id", [] { reader().DidReaderStop(-1); }, SoundException::kBadId},
+        {"a pause past the last id", [] { reader().DidReaderStop(TableReader::kLastId + 1); }, SoundException::kBadId},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const SoundException e = thrownBy(c.lookUp);
+        EXPECT_EQ(e.GetKind(), SoundException::kArgument);
+        EXPECT_EQ(e.GetCode(), c.code);
+    }
+}
+
+} // namespace
