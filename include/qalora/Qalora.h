@@ -29,7 +29,7 @@ struct RunStyle;
 // The bitmaps of one page drawing. The first five belong to the caller;
 // the footers belong to the engine, except the page's own footer, which is
 // handed over in `ownFooter` (and also named by the last footer slot).
-struct QDFPageShape_ {
+struct QALORA_API QDFPageShape_ {
     DibHandle mainText;    // slot 1
     DibHandle sideBar;     // slot 2
     DibHandle tajweedBar;  // slot 3

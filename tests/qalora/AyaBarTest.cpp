@@ -16,38 +16,6 @@ namespace {
 constexpr std::uint32_t kBackground = 0xE6FFFF;
 constexpr std::uint32_t kBarColour = 0xE6EBEB;
 
-writers::WordOut barWord(std::int16_t x, std::uint16_t firstGlyph)
-{
-    writers::WordOut w;
-    w.x = x;
-    w.width = 1500;
-    for (int g = 0; g < 3; ++g)
-        w.glyphs.push_back({static_cast<std::uint16_t>(firstGlyph + g), static_cast<std::int16_t>(g * 500), 0, 0, 0});
-    return w;
-}
-
-// Page 3's first word carries mark 0 and its second line's second word mark
-// 1; each mark is described by three glyphs of the page's tajweed bar. In
-// the standard folder 2:21 is exactly those two lines of page 3.
-DataFolderSpec markedFolder(bool pageHasBar = true)
-{
-    DataFolderSpec spec = DataFolderSpec::standard();
-    writers::PageOut& page = spec.pages.pages[2];
-    for (writers::BlockOut& b : page.blocks)
-        if (b.subKind == qdf::kTajweedBar) {
-            b.lines[0].words = {barWord(2000, 20), barWord(100, 30)};
-            b.lines[0].baseline = 1500;
-        }
-    if (!pageHasBar)
-        std::erase_if(page.blocks, [](const writers::BlockOut& b) { return b.subKind == qdf::kTajweedBar; });
-    spec.resources.footers[0].width = 20000;
-    spec.resources.footers[0].height = 30000;
-    spec.markBar.assign(qdf::kPages, {});
-    spec.markBar[2] = {{0, 2, 0}, {0, 5, 3}};
-    spec.wordMarks = {{WordMarkMap::key(3, 1, 1), 1}, {WordMarkMap::key(3, 2, 2), 2}};
-    return spec;
-}
-
 bool hasInk(const Dib& dib)
 {
     for (int y = 0; y + 1 < dib.height(); ++y)
@@ -68,7 +36,7 @@ DibHandle pageThreeWords(Qalora& engine, int page = 3)
 
 TEST(AyaBar, DescribesTheMarksOfTheDrawnWords)
 {
-    const DataFolder folder(markedFolder());
+    const DataFolder folder(DataFolderSpec::marked());
     Qalora engine(true, folder.path());
     const DibHandle words = pageThreeWords(engine);
     ASSERT_TRUE(words);
@@ -85,7 +53,7 @@ TEST(AyaBar, DescribesTheMarksOfTheDrawnWords)
 
 TEST(AyaBar, AMarkedPageWithoutABarIsACorruptPageFile)
 {
-    const DataFolder folder(markedFolder(false));
+    const DataFolder folder(DataFolderSpec::marked(false));
     Qalora engine(true, folder.path());
     const DibHandle words = pageThreeWords(engine);
     ASSERT_TRUE(words);
@@ -100,7 +68,7 @@ TEST(AyaBar, AMarkedPageWithoutABarIsACorruptPageFile)
 
 TEST(AyaBar, OneAyaPageDrawingHasTheAyaItsBarAndTheFooters)
 {
-    const DataFolder folder(markedFolder());
+    const DataFolder folder(DataFolderSpec::marked());
     Qalora engine(true, folder.path());
     QDFPageShape_ shape;
     const CancelFlag none{0};
@@ -124,7 +92,7 @@ TEST(AyaBar, OneAyaPageDrawingHasTheAyaItsBarAndTheFooters)
 
 TEST(AyaBar, DrawSectionFillsAnEmptyBarHandleOnly)
 {
-    const DataFolder folder(markedFolder());
+    const DataFolder folder(DataFolderSpec::marked());
     Qalora engine(true, folder.path());
     DibHandle bar;
     const DibHandle image = engine.DrawSection(45, 46, 300, 390, 0, kBackground, 1, -1, -1, false, &bar);

@@ -2,6 +2,11 @@
 
 #include "TestFonts.h"
 
+#include "qalora/WordMarkMap.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -48,6 +53,16 @@ writers::WordOut word(const char* text, std::int16_t x, std::uint16_t firstGlyph
     for (int g = 0; g < glyphs; ++g)
         w.glyphs.push_back({static_cast<std::uint16_t>(firstGlyph + g), static_cast<std::int16_t>(g * 400),
                             static_cast<std::int16_t>(-g), format, static_cast<std::uint8_t>(g == 0 ? 0 : 41)});
+    return w;
+}
+
+writers::WordOut barWord(std::int16_t x, std::uint16_t firstGlyph)
+{
+    writers::WordOut w;
+    w.x = x;
+    w.width = 1500;
+    for (int g = 0; g < 3; ++g)
+        w.glyphs.push_back({static_cast<std::uint16_t>(firstGlyph + g), static_cast<std::int16_t>(g * 500), 0, 0, 0});
     return w;
 }
 
@@ -157,6 +172,25 @@ DataFolderSpec DataFolderSpec::standard(int pageCount)
     return s;
 }
 
+DataFolderSpec DataFolderSpec::marked(bool pageHasBar)
+{
+    DataFolderSpec spec = standard();
+    writers::PageOut& page = spec.pages.pages[2];
+    for (writers::BlockOut& b : page.blocks)
+        if (b.subKind == qdf::kTajweedBar) {
+            b.lines[0].words = {barWord(2000, 20), barWord(100, 30)};
+            b.lines[0].baseline = 1500;
+        }
+    if (!pageHasBar)
+        std::erase_if(page.blocks, [](const writers::BlockOut& b) { return b.subKind == qdf::kTajweedBar; });
+    spec.resources.footers[0].width = 20000;
+    spec.resources.footers[0].height = 30000;
+    spec.markBar.assign(qdf::kPages, {});
+    spec.markBar[2] = {{0, 2, 0}, {0, 5, 3}};
+    spec.wordMarks = {{WordMarkMap::key(3, 1, 1), 1}, {WordMarkMap::key(3, 2, 2), 2}};
+    return spec;
+}
+
 DataFolder::DataFolder(const DataFolderSpec& spec) : m_path(m_dir.path().toStdString())
 {
     writers::writeDataFolder(spec, m_path);
@@ -175,4 +209,39 @@ void DataFolder::write(const char* name, const std::vector<std::uint8_t>& bytes)
 void DataFolder::remove(const char* name) const
 {
     std::filesystem::remove(file(name));
+}
+
+void DataFolder::patch(const char* name, const std::function<void(std::vector<std::uint8_t>&)>& change) const
+{
+    std::vector<std::uint8_t> bytes = read(name);
+    change(bytes);
+    write(name, bytes);
+}
+
+void DataFolder::loseMainText(int page) const
+{
+    patch("Pages.qdf", [page](std::vector<std::uint8_t>& b) {
+        const std::size_t chunk = static_cast<std::size_t>(le32(b, directoryEntry(b, "page") + 4));
+        const std::size_t record = chunk + 2 + static_cast<std::size_t>(page - 1) * qdf::kPageRecordSize;
+        const std::size_t firstBlock = static_cast<std::size_t>(le32(b, record + 6));
+        b[firstBlock + 23] = qdf::kSideBar;
+    });
+}
+
+std::int32_t le32(const std::vector<std::uint8_t>& b, std::size_t at)
+{
+    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24);
+}
+
+std::size_t directoryEntry(const std::vector<std::uint8_t>& file, const char* tag)
+{
+    const std::size_t directory = static_cast<std::size_t>(le32(file, 6));
+    const int count = file[directory] | file[directory + 1] << 8;
+    for (int i = 0; i < count; ++i) {
+        const std::size_t entry = directory + 2 + static_cast<std::size_t>(i) * 8;
+        if (std::memcmp(&file[entry], tag, 4) == 0)
+            return entry;
+    }
+    ADD_FAILURE() << "no directory entry " << tag;
+    return 0;
 }

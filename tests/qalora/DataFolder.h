@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -17,7 +18,17 @@ struct DataFolderSpec : writers::DataFolderOut {
     static DataFolderSpec standard(int pageCount = 604);
     // The page written for page `page` (1-based) of the standard description.
     static writers::PageOut standardPage(int page);
+    // The standard folder whose page 3 carries tajweed marks: its first word
+    // mark 0, its second line's second word mark 1, each described by three
+    // glyphs of the page's tajweed bar (left out when not `pageHasBar`). Its
+    // first footer block has a size. 2:21 is exactly those two lines.
+    static DataFolderSpec marked(bool pageHasBar = true);
 };
+
+// A little-endian int32 of a file's bytes.
+std::int32_t le32(const std::vector<std::uint8_t>& bytes, std::size_t at);
+// The offset of the directory entry of `tag` in a chunked container file.
+std::size_t directoryEntry(const std::vector<std::uint8_t>& file, const char* tag);
 
 class DataFolder {
 public:
@@ -29,6 +40,11 @@ public:
     std::vector<std::uint8_t> read(const char* name) const;
     void write(const char* name, const std::vector<std::uint8_t>& bytes) const;
     void remove(const char* name) const;
+    // Rewrites a file through `change`.
+    void patch(const char* name, const std::function<void(std::vector<std::uint8_t>&)>& change) const;
+    // Damages the page file: page `page` (whose first block is its main text
+    // in the standard description) keeps no main text block.
+    void loseMainText(int page) const;
 
 private:
     QTemporaryDir m_dir;

@@ -12,40 +12,14 @@
 
 namespace {
 
-std::int32_t le32(const std::vector<std::uint8_t>& b, std::size_t at)
-{
-    return static_cast<std::int32_t>(b[at] | b[at + 1] << 8 | b[at + 2] << 16 | static_cast<std::uint32_t>(b[at + 3]) << 24);
-}
-
-// The offset of the directory entry of `tag` in a chunked container.
-std::size_t directoryEntry(const std::vector<std::uint8_t>& file, const char* tag)
-{
-    const std::size_t directory = static_cast<std::size_t>(le32(file, 6));
-    const int count = file[directory] | file[directory + 1] << 8;
-    for (int i = 0; i < count; ++i) {
-        const std::size_t entry = directory + 2 + static_cast<std::size_t>(i) * 8;
-        if (std::memcmp(&file[entry], tag, 4) == 0)
-            return entry;
-    }
-    ADD_FAILURE() << "no directory entry " << tag;
-    return 0;
-}
-
-void patch(const DataFolder& folder, const char* name, const std::function<void(std::vector<std::uint8_t>&)>& change)
-{
-    std::vector<std::uint8_t> bytes = folder.read(name);
-    change(bytes);
-    folder.write(name, bytes);
-}
-
 void cut(const DataFolder& folder, const char* name, std::size_t keep)
 {
-    patch(folder, name, [keep](std::vector<std::uint8_t>& b) { b.resize(std::min(keep, b.size())); });
+    folder.patch(name, [keep](std::vector<std::uint8_t>& b) { b.resize(std::min(keep, b.size())); });
 }
 
 void renameChunk(const DataFolder& folder, const char* name, const char* tag)
 {
-    patch(folder, name, [tag](std::vector<std::uint8_t>& b) { b[directoryEntry(b, tag) + 3] = 'X'; });
+    folder.patch(name, [tag](std::vector<std::uint8_t>& b) { b[directoryEntry(b, tag) + 3] = 'X'; });
 }
 
 void expectNothingLoaded()
@@ -71,9 +45,9 @@ TEST(QaloraFailure, EachDamageNamesItsFile)
     const Case cases[] = {
         {"resource file missing", [](const DataFolder& f) { f.remove("Resources.qdf"); }, FileException::kFileNotFound,
          "Resources.qdf"},
-        {"resource magic", [](const DataFolder& f) { patch(f, "Resources.qdf", [](auto& b) { b[0] = 'R'; }); },
+        {"resource magic", [](const DataFolder& f) { f.patch("Resources.qdf", [](auto& b) { b[0] = 'R'; }); },
          FileException::kCorruptFile, "Resources.qdf"},
-        {"page magic", [](const DataFolder& f) { patch(f, "Pages.qdf", [](auto& b) { b[3] = 'x'; }); },
+        {"page magic", [](const DataFolder& f) { f.patch("Pages.qdf", [](auto& b) { b[3] = 'x'; }); },
          FileException::kCorruptFile, "Pages.qdf"},
         {"no font chunk", [](const DataFolder& f) { renameChunk(f, "Resources.qdf", "font"); },
          FileException::kCorruptFile, "Resources.qdf"},
@@ -84,7 +58,7 @@ TEST(QaloraFailure, EachDamageNamesItsFile)
         {"no page formats", [](const DataFolder& f) { renameChunk(f, "Pages.qdf", "frmt"); },
          FileException::kCorruptFile, "Pages.qdf"},
         {"directory past the end",
-         [](const DataFolder& f) { patch(f, "Pages.qdf", [](auto& b) { b[9] = 0x7F; }); }, FileException::kEndOfFile,
+         [](const DataFolder& f) { f.patch("Pages.qdf", [](auto& b) { b[9] = 0x7F; }); }, FileException::kEndOfFile,
          "Pages.qdf"},
         {"section table cut short", [](const DataFolder& f) { cut(f, "Main.tbl", 254283); }, FileException::kEndOfFile,
          "Main.tbl"},
@@ -92,11 +66,11 @@ TEST(QaloraFailure, EachDamageNamesItsFile)
          "Iya.tbl"},
         {"page table missing", [](const DataFolder& f) { f.remove("PgId.tbl"); }, FileException::kFileNotFound,
          "PgId.tbl"},
-        {"hit table magic", [](const DataFolder& f) { patch(f, "HitTest.tbl", [](auto& b) { b[0] = 'H'; }); },
+        {"hit table magic", [](const DataFolder& f) { f.patch("HitTest.tbl", [](auto& b) { b[0] = 'H'; }); },
          FileException::kCorruptFile, "HitTest.tbl"},
         {"hit table cut short", [](const DataFolder& f) { cut(f, "HitTest.tbl", 1000); }, FileException::kEndOfFile,
          "HitTest.tbl"},
-        {"mark bar magic", [](const DataFolder& f) { patch(f, "Tmb.tbl", [](auto& b) { b[3] = 'T'; }); },
+        {"mark bar magic", [](const DataFolder& f) { f.patch("Tmb.tbl", [](auto& b) { b[3] = 'T'; }); },
          FileException::kCorruptFile, "Tmb.tbl"},
         {"mark bar cut short", [](const DataFolder& f) { cut(f, "Tmb.tbl", 100); }, FileException::kEndOfFile,
          "Tmb.tbl"},
@@ -127,13 +101,7 @@ TEST(QaloraFailure, EachDamageNamesItsFile)
 TEST(QaloraFailure, PageWithoutMainTextBlock)
 {
     const DataFolder folder(DataFolderSpec::standard());
-    // Page 3's first block is its main text: make it a side bar.
-    patch(folder, "Pages.qdf", [](std::vector<std::uint8_t>& b) {
-        const std::size_t chunk = static_cast<std::size_t>(le32(b, directoryEntry(b, "page") + 4));
-        const std::size_t page3 = chunk + 2 + 2 * qdf::kPageRecordSize;
-        const std::size_t firstBlock = static_cast<std::size_t>(le32(b, page3 + 6));
-        b[firstBlock + 23] = qdf::kSideBar;
-    });
+    folder.loseMainText(3);
     const Qalora engine(false, folder.path());
     EXPECT_TRUE(engine.readPageTree(4));
     try {

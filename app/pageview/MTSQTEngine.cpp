@@ -1,0 +1,237 @@
+#include "MTSQTEngine.h"
+
+MTSQTEngine::MTSQTEngine(const std::string& dataFolder, RecitationId recitationId)
+    : m_engine(std::make_unique<Qalora>(false, dataFolder)), m_recitationId(std::move(recitationId))
+{
+}
+
+MTSQTEngine::~MTSQTEngine()
+{
+    waitUntilStopped();
+}
+
+void MTSQTEngine::waitUntilStopped()
+{
+    // The worker ends only once the state has fallen to kStopped.
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+std::string MTSQTEngine::lastError() const
+{
+    const std::lock_guard lock(m_errorLock);
+    return m_lastError;
+}
+
+template <class Draw>
+bool MTSQTEngine::guarded(Draw draw)
+{
+    try {
+        return draw();
+    } catch (const std::exception& e) {
+        const std::lock_guard lock(m_errorLock);
+        m_lastError = e.what();
+        return false;
+    }
+}
+
+void MTSQTEngine::switchMode(int mode)
+{
+    if (m_mode.load() == mode)
+        return;
+    waitUntilStopped();
+    m_mode.store(mode);
+}
+
+void MTSQTEngine::RequestQuranPage(short page, short aya, int width, int height, std::uint32_t textColour,
+                                   std::uint32_t backColour, std::uint32_t secondColour, char level, short tajweedMarks,
+                                   short diacritics, QuranRenderTarget* target, bool twoPages, bool force)
+{
+    switchMode(kQuranMode);
+    QuranRequest r{page,      aya,   static_cast<short>(width), static_cast<short>(height), textColour, backColour, secondColour,
+                   level,     tajweedMarks, diacritics, twoPages, target};
+    {
+        const std::lock_guard lock(m_renderLock);
+        const QuranRequest& old = m_quran;
+        m_quran.target = target;
+        // The text colour and the masks are not compared: who changes only
+        // those asks with `force`.
+        const bool same = old.page == r.page && old.aya == r.aya && old.width == r.width && old.height == r.height
+            && old.backColour == r.backColour && old.secondColour == r.secondColour && old.level == r.level
+            && old.twoPages == r.twoPages;
+        if (same && !force) {
+            target->paintNow();
+            return;
+        }
+        m_quran = r;
+    }
+    wake();
+}
+
+void MTSQTEngine::RequestBookPage(short page, int width, std::uint32_t backColour, int unused, BookRenderTarget* target,
+                                  bool secondBitmap, bool force, bool bookFlag)
+{
+    (void)unused; // the book view passes 1; the book engine has no use for it
+    switchMode(kBookMode);
+    {
+        const std::lock_guard lock(m_renderLock);
+        m_book.target = target;
+        const bool same = m_book.page == page && m_book.width == static_cast<short>(width) && m_book.backColour == backColour;
+        if (same && !force) {
+            target->paintNow();
+            return;
+        }
+        m_book = {page, static_cast<short>(width), backColour, secondBitmap, bookFlag, target};
+    }
+    wake();
+}
+
+void MTSQTEngine::wake()
+{
+    signed char old = kStopped;
+    {
+        const std::lock_guard lock(m_renderLock);
+        old = static_cast<signed char>(m_state.load());
+        m_state.store(kNewRequest);
+    }
+    if (old < 0) {
+        // The last worker set kStopped as its final act; let it end.
+        if (m_worker.joinable())
+            m_worker.join();
+        m_worker = std::thread(&MTSQTEngine::run, this);
+    }
+}
+
+void MTSQTEngine::run()
+{
+    for (;;) {
+        const bool goOn = m_mode.load() == kQuranMode ? quranStep() : bookStep();
+        if (!goOn)
+            return;
+    }
+}
+
+MTSQTEngine::Pass MTSQTEngine::startPass(QuranRequest* quran, BookRequest* book)
+{
+    const std::lock_guard lock(m_renderLock);
+    const auto state = static_cast<signed char>(m_state.load());
+    if (state <= kFinalPass) {
+        m_state.store(kStopped);
+        return Pass::None;
+    }
+    m_state.store(state == kNewRequest ? kQuickDone : kFinalPass);
+    *quran = m_quran;
+    *book = m_book;
+    return state == kNewRequest ? Pass::Quick : Pass::Final;
+}
+
+template <class Target>
+bool MTSQTEngine::endFinalPass(Target* target, bool repaint)
+{
+    const std::lock_guard lock(m_renderLock);
+    if (m_state.load() != kFinalPass)
+        return true; // a newer request came: draw it
+    if (repaint)
+        target->invalidate();
+    m_state.store(kStopped);
+    return false;
+}
+
+bool MTSQTEngine::quranStep()
+{
+    QuranRequest r;
+    BookRequest unusedBook;
+    const Pass pass = startPass(&r, &unusedBook);
+    if (pass == Pass::None)
+        return false;
+    const bool final = pass == Pass::Final;
+    ViewBitmaps& view = r.target->bitmaps();
+    {
+        // The engine may replace its footers while drawing: the view lets go
+        // of them first.
+        const std::lock_guard lock(view.lock());
+        std::fill(std::begin(view.footers), std::end(view.footers), nullptr);
+    }
+
+    QDFPageShape_ shape;
+    const bool drawn = guarded([&] {
+        const std::lock_guard engine(m_engineLock);
+        if (!m_engine->GetPage(r.page, r.aya, r.width, r.height, r.textColour, r.backColour, r.secondColour, &shape, final,
+                               &m_state, r.level, r.tajweedMarks, r.diacritics, r.aya != 0 || r.twoPages, m_dimmed.load()))
+            return false;
+        if (r.aya != 0) {
+            // Hit-tests and positions on the aya image count from its first section.
+            const long id = m_recitationId(r.page, r.aya);
+            SectionSpan_ spans[SectionPosition_::kMaxSpans];
+            SectionPosition_ position{0, 0, spans};
+            m_engine->getSectionPosition(static_cast<short>(id - 1), static_cast<short>(id - 1), &position, true);
+        }
+        return true;
+    });
+    if (!drawn)
+        shape.clear();
+
+    bool attached = false;
+    {
+        const std::lock_guard lock(view.lock());
+        if (!final) {
+            // A new request's first drawing replaces all the view shows.
+            attached = static_cast<bool>(shape.mainText);
+            view.main = std::move(shape.mainText);
+            view.tajweedBar = std::move(shape.tajweedBar);
+            view.facing = std::move(shape.nextText);
+            view.sideBar = std::move(shape.sideBar);
+            view.facingSideBar = std::move(shape.nextSideBar);
+        } else if (drawn) {
+            // The final drawing replaces the quick one; a one-aya image keeps
+            // the tajweed bar of its quick pass.
+            attached = true;
+            view.main = std::move(shape.mainText);
+            if (r.aya == 0) {
+                view.facing = std::move(shape.nextText);
+                view.tajweedBar = std::move(shape.tajweedBar);
+                view.sideBar = std::move(shape.sideBar);
+                view.facingSideBar = std::move(shape.nextSideBar);
+            }
+        }
+        for (int i = 0; i < ViewBitmaps::kFooters; ++i)
+            if (shape.footers[i])
+                view.footers[i] = shape.footers[i];
+        if (shape.ownFooter)
+            view.ownFooter = std::move(shape.ownFooter);
+    }
+    if (!final) {
+        if (attached)
+            r.target->invalidate();
+        return true;
+    }
+    return endFinalPass(r.target, attached);
+}
+
+bool MTSQTEngine::bookStep()
+{
+    QuranRequest unusedQuran;
+    BookRequest r;
+    const Pass pass = startPass(&unusedQuran, &r);
+    if (pass == Pass::None)
+        return false;
+    const bool final = pass == Pass::Final;
+    BookPageEngine* engine = m_bookEngine.load();
+    DibHandle page;
+    DibHandle second;
+    const bool drawn = engine && guarded([&] {
+        return engine->GetPage(r.page, r.width, r.backColour, final, &m_state, &page, r.secondBitmap ? &second : nullptr, r.bookFlag);
+    });
+    BookBitmaps& view = r.target->bitmaps();
+    if (drawn || !final) {
+        const std::lock_guard lock(view.lock());
+        view.page = std::move(page);
+        view.second.reset(); // nobody shows a second bitmap
+    }
+    if (!final) {
+        r.target->refreshPageState();
+        r.target->invalidate();
+        return true;
+    }
+    return endFinalPass(r.target, drawn);
+}

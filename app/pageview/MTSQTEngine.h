@@ -1,0 +1,142 @@
+#pragma once
+// MTSQTEngine: renders Qur'an and book pages off the user-interface thread.
+// Each request is drawn twice, a quick pass that cannot be stopped and then
+// a final, anti-aliased pass that a newer request cancels; each pass hands
+// its bitmaps to the requesting view and asks it to repaint. The worker
+// thread exists only while there is work.
+//
+// The one page engine of the program lives here. The worker and the
+// user-interface thread take turns on it: the worker holds the engine lock
+// for each drawing, and the user-interface thread reaches the engine only
+// through `useEngine()`, which holds the same lock.
+
+#include "BookPageEngine.h"
+#include "RenderTargets.h"
+
+#include "qalora/Qalora.h"
+
+#include <atomic>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+
+class MTSQTEngine {
+public:
+    // The first recitation id (1-based) of an aya, from the recitation table.
+    using RecitationId = std::function<long(int sura, int aya)>;
+
+    // Worker states: no worker, final pass (or idle), quick pass done, new request.
+    static constexpr signed char kStopped = -1;
+    static constexpr signed char kFinalPass = 0;
+    static constexpr signed char kQuickDone = 1;
+    static constexpr signed char kNewRequest = 2;
+    static constexpr int kQuranMode = 3;
+    static constexpr int kBookMode = 4;
+
+    // Opens the page engine on `dataFolder` (without installing its fonts:
+    // the program installs them); throws FileException as the engine does.
+    MTSQTEngine(const std::string& dataFolder, RecitationId recitationId);
+    // Waits for the worker to finish its work.
+    ~MTSQTEngine();
+    MTSQTEngine(const MTSQTEngine&) = delete;
+    MTSQTEngine& operator=(const MTSQTEngine&) = delete;
+
+    // A Qur'an page (aya 0) or, with a non-zero aya, aya `aya` of sura `page`.
+    // A request equal to the last one in page, aya, width, height, colours of
+    // the background and the bar, level and two pages only repaints the
+    // target, unless `force`.
+    void RequestQuranPage(short page, short aya, int width, int height, std::uint32_t textColour, std::uint32_t backColour,
+                          std::uint32_t secondColour, char level, short tajweedMarks, short diacritics,
+                          QuranRenderTarget* target, bool twoPages, bool force);
+    // A page of the open book; equal in page, width and colour only repaints.
+    void RequestBookPage(short page, int width, std::uint32_t backColour, int unused, BookRenderTarget* target,
+                         bool secondBitmap, bool force, bool bookFlag);
+
+    // The open book's engine (not owned), or null.
+    void setBookEngine(BookPageEngine* engine) { m_bookEngine.store(engine); }
+    // Whether pages are drawn dimmed: while a recitation plays, no
+    // memorisation exercise runs and the reader asked for it.
+    void setDimmed(bool dimmed) { m_dimmed.store(dimmed); }
+
+    // The page engine, held for the user-interface thread while the object lives.
+    class EngineUse {
+    public:
+        Qalora* operator->() const { return m_engine; }
+        Qalora& operator*() const { return *m_engine; }
+
+    private:
+        friend class MTSQTEngine;
+        EngineUse(std::mutex& lock, Qalora* engine) : m_lock(lock), m_engine(engine) {}
+        std::unique_lock<std::mutex> m_lock;
+        Qalora* m_engine;
+    };
+    EngineUse useEngine() { return EngineUse(m_engineLock, m_engine.get()); }
+
+    signed char state() const { return static_cast<signed char>(m_state.load()); }
+    // What stopped the last drawing that failed on damaged data, or empty.
+    std::string lastError() const;
+    int mode() const { return m_mode.load(); }
+    // Blocks until the worker has done all its work and ended.
+    void waitUntilStopped();
+
+private:
+    struct QuranRequest {
+        short page = -1;
+        short aya = 0;
+        short width = -1;
+        short height = -1;
+        std::uint32_t textColour = 0;
+        std::uint32_t backColour = 0;
+        std::uint32_t secondColour = 0;
+        char level = 0;
+        short tajweedMarks = 0;
+        short diacritics = 0;
+        bool twoPages = false;
+        QuranRenderTarget* target = nullptr;
+    };
+    struct BookRequest {
+        short page = -1;
+        short width = -1;
+        std::uint32_t backColour = 0;
+        bool secondBitmap = false;
+        bool bookFlag = false;
+        BookRenderTarget* target = nullptr;
+    };
+    enum class Pass { None, Quick, Final };
+
+    void switchMode(int mode);
+    void wake();
+    void run();
+    // Moves the state on for the next pass and copies the request it draws;
+    // None (and the worker stops) when there is nothing to draw.
+    Pass startPass(QuranRequest* quran, BookRequest* book);
+    // After a final pass: when no newer request came, repaints and stops
+    // the worker (false); otherwise the worker goes on (true).
+    template <class Target>
+    bool endFinalPass(Target* target, bool repaint);
+    bool quranStep();
+    bool bookStep();
+    // Runs a drawing call; a failure on damaged data counts as nothing drawn
+    // and is kept for lastError().
+    template <class Draw>
+    bool guarded(Draw draw);
+
+    std::unique_ptr<Qalora> m_engine;
+    std::mutex m_engineLock;
+    RecitationId m_recitationId;
+    std::atomic<BookPageEngine*> m_bookEngine{nullptr};
+    std::atomic<bool> m_dimmed{false};
+    std::atomic<int> m_mode{kQuranMode};
+
+    // The render lock guards the state's changes and the stored requests.
+    std::mutex m_renderLock;
+    CancelFlag m_state{kStopped}; // also the final pass's cancel flag
+    QuranRequest m_quran;
+    BookRequest m_book;
+    std::thread m_worker;
+    mutable std::mutex m_errorLock;
+    std::string m_lastError;
+};
