@@ -126,6 +126,15 @@ CompiledFolder buildFolder(const BuildInput& in)
             main.lines.push_back(std::move(lo));
         }
         p.blocks.push_back(std::move(main));
+        // Every page from 3 on has a tajweed bar beside its text; its
+        // descriptions come with the tajweed rules.
+        if (page.page >= 3) {
+            writers::BlockOut bar;
+            bar.subKind = qdf::kTajweedBar;
+            bar.width = geometry::kTajweedBarWidth;
+            bar.height = geometry::kBlockHeight;
+            p.blocks.push_back(std::move(bar));
+        }
         out.pages.pages.push_back(std::move(p));
     }
 

@@ -1,5 +1,7 @@
 #include "FolderCheck.h"
 
+#include <algorithm>
+
 #include "PageGeometry.h"
 
 #include <map>
@@ -47,6 +49,10 @@ void checkPages(const Qalora& engine, Report& report)
         const std::string where = "page " + std::to_string(page);
         report.expect(main.block.width == geometry::kBlockWidth, "geometry", where + ": main block width");
         report.expect(main.lines.size() == static_cast<std::size_t>(qdf::kLinesPerPage), "geometry", where + ": not 15 lines");
+        const bool hasBar = std::any_of(tree->blocks.begin(), tree->blocks.end(), [](const QDFBlockTree& b) {
+            return b.block.kind == qdf::kTextBlock && b.block.subKind == qdf::kTajweedBar;
+        });
+        report.expect(hasBar || page <= 2, "tajweed bar", where + ": no tajweed bar");
         for (std::size_t l = 0; l < main.lines.size(); ++l) {
             const QDFLineTree& line = main.lines[l];
             const std::string at = where + " line " + std::to_string(l + 1);

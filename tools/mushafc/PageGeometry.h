@@ -20,6 +20,9 @@ inline constexpr std::int32_t kBaselineInBand = 1850;
 // with a top margin but no bottom one.
 inline constexpr std::int32_t kBottomRoom = 400;
 inline constexpr std::int32_t kBlockHeight = (15 * kLinePitch + kBottomRoom) * kBlockUnitsPerGlyphUnit; // 576150
+// The tajweed bar beside the text: as high as the main block and about an
+// eighth of its width, 48 scale units.
+inline constexpr std::int32_t kTajweedBarWidth = 36000;
 // How far a line's ink reaches below its baseline: the rest of its band and
 // the room of the descending aya markers.
 inline constexpr std::int32_t kLineDescent = kLinePitch - kBaselineInBand + kBottomRoom;
