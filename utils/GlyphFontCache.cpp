@@ -1,5 +1,7 @@
 #include "pixkit/GlyphFontCache.h"
 
+#include <thread>
+
 #include <QFont>
 #include <QFontDatabase>
 
@@ -23,8 +25,11 @@ const QRawFont* GlyphFontCache::find(const FontSpec& spec)
 {
     if (spec.pixelHeight <= 0)
         return nullptr;
+    // Qt's font engines belong to the thread that made them: each thread
+    // that draws through the cache has fonts of its own.
+    std::map<Key, QRawFont>& fonts = m_fonts[std::this_thread::get_id()];
     const Key key{spec.face.toUpper(), spec.pixelHeight, spec.bold, spec.italic};
-    if (auto it = m_fonts.find(key); it != m_fonts.end())
+    if (auto it = fonts.find(key); it != fonts.end())
         return &it->second;
 
     const QString family = installedFamily(spec.face);
@@ -40,9 +45,9 @@ const QRawFont* GlyphFontCache::find(const FontSpec& spec)
     if (!raw.isValid() || raw.familyName().toUpper() != std::get<0>(key))
         return nullptr;
 
-    if (m_fonts.size() >= kMaxFonts)
-        m_fonts.clear();
-    return &m_fonts.emplace(key, std::move(raw)).first->second;
+    if (fonts.size() >= kMaxFonts)
+        fonts.clear();
+    return &fonts.emplace(key, std::move(raw)).first->second;
 }
 
 const GlyphMask& GlyphFontCache::mask(const QRawFont& font, std::uint32_t glyph)

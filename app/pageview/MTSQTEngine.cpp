@@ -8,13 +8,19 @@ MTSQTEngine::MTSQTEngine(const std::string& dataFolder, RecitationId recitationI
 MTSQTEngine::~MTSQTEngine()
 {
     waitUntilStopped();
+    {
+        const std::lock_guard lock(m_renderLock);
+        m_quit = true;
+    }
+    m_wakeUp.notify_all();
+    if (m_worker.joinable())
+        m_worker.join();
 }
 
 void MTSQTEngine::waitUntilStopped()
 {
-    // The worker ends only once the state has fallen to kStopped.
-    if (m_worker.joinable())
-        m_worker.join();
+    std::unique_lock lock(m_renderLock);
+    m_stopped.wait(lock, [this] { return state() < 0; });
 }
 
 std::string MTSQTEngine::lastError() const
@@ -88,27 +94,33 @@ void MTSQTEngine::RequestBookPage(short page, int width, std::uint32_t backColou
 
 void MTSQTEngine::wake()
 {
-    signed char old = kStopped;
     {
         const std::lock_guard lock(m_renderLock);
-        old = static_cast<signed char>(m_state.load());
         m_state.store(kNewRequest);
+        if (!m_worker.joinable())
+            m_worker = std::thread(&MTSQTEngine::run, this);
     }
-    if (old < 0) {
-        // The last worker set kStopped as its final act; let it end.
-        if (m_worker.joinable())
-            m_worker.join();
-        m_worker = std::thread(&MTSQTEngine::run, this);
-    }
+    m_wakeUp.notify_one();
 }
 
 void MTSQTEngine::run()
 {
     for (;;) {
-        const bool goOn = m_mode.load() == kQuranMode ? quranStep() : bookStep();
-        if (!goOn)
-            return;
+        {
+            std::unique_lock lock(m_renderLock);
+            m_wakeUp.wait(lock, [this] { return m_quit || state() > 0; });
+            if (m_quit)
+                return;
+        }
+        while (m_mode.load() == kQuranMode ? quranStep() : bookStep()) {
+        }
     }
+}
+
+void MTSQTEngine::stopWork()
+{
+    m_state.store(kStopped);
+    m_stopped.notify_all();
 }
 
 MTSQTEngine::Pass MTSQTEngine::startPass(QuranRequest* quran, BookRequest* book)
@@ -116,7 +128,7 @@ MTSQTEngine::Pass MTSQTEngine::startPass(QuranRequest* quran, BookRequest* book)
     const std::lock_guard lock(m_renderLock);
     const auto state = static_cast<signed char>(m_state.load());
     if (state <= kFinalPass) {
-        m_state.store(kStopped);
+        stopWork();
         return Pass::None;
     }
     m_state.store(state == kNewRequest ? kQuickDone : kFinalPass);
@@ -133,7 +145,7 @@ bool MTSQTEngine::endFinalPass(Target* target, bool repaint)
         return true; // a newer request came: draw it
     if (repaint)
         target->invalidate();
-    m_state.store(kStopped);
+    stopWork();
     return false;
 }
 

@@ -3,7 +3,9 @@
 // Each request is drawn twice, a quick pass that cannot be stopped and then
 // a final, anti-aliased pass that a newer request cancels; each pass hands
 // its bitmaps to the requesting view and asks it to repaint. The worker
-// thread exists only while there is work.
+// thread, made by the first request, sleeps while there is no work: Qt
+// keeps font engines per thread, and the page engine's fonts must stay with
+// the one thread that draws with them.
 //
 // The one page engine of the program lives here. The worker and the
 // user-interface thread take turns on it: the worker holds the engine lock
@@ -16,6 +18,7 @@
 #include "qalora/Qalora.h"
 
 #include <atomic>
+#include <condition_variable>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -39,7 +42,7 @@ public:
     // Opens the page engine on `dataFolder` (without installing its fonts:
     // the program installs them); throws FileException as the engine does.
     MTSQTEngine(const std::string& dataFolder, RecitationId recitationId);
-    // Waits for the worker to finish its work.
+    // Waits for the worker to finish its work, and ends it.
     ~MTSQTEngine();
     MTSQTEngine(const MTSQTEngine&) = delete;
     MTSQTEngine& operator=(const MTSQTEngine&) = delete;
@@ -79,7 +82,7 @@ public:
     // What stopped the last drawing that failed on damaged data, or empty.
     std::string lastError() const;
     int mode() const { return m_mode.load(); }
-    // Blocks until the worker has done all its work and ended.
+    // Blocks until the worker has done all its work.
     void waitUntilStopped();
 
 private:
@@ -119,6 +122,8 @@ private:
     bool endFinalPass(Target* target, bool repaint);
     bool quranStep();
     bool bookStep();
+    // Under the render lock: the work is done; the worker sleeps.
+    void stopWork();
     // Runs a drawing call; a failure on damaged data counts as nothing drawn
     // and is kept for lastError().
     template <class Draw>
@@ -136,7 +141,12 @@ private:
     CancelFlag m_state{kStopped}; // also the final pass's cancel flag
     QuranRequest m_quran;
     BookRequest m_book;
+    // The worker: made by the first request, asleep while there is no work,
+    // ended with the renderer.
     std::thread m_worker;
+    std::condition_variable m_wakeUp;  // a request came, or the end
+    std::condition_variable m_stopped; // the state fell to kStopped
+    bool m_quit = false;
     mutable std::mutex m_errorLock;
     std::string m_lastError;
 };

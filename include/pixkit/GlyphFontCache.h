@@ -3,7 +3,8 @@
 // name (compared in upper case), pixel height and style among the fonts
 // installed in this process, loaded once and shared. A face that is not
 // installed is reported as such; no other face stands in for it.
-// Use one cache per drawing thread at a time.
+// Calls must not overlap; each thread that draws through a cache gets fonts
+// of its own, since Qt's font engines belong to the thread that made them.
 
 #include "pixkit/Export.h"
 #include "pixkit/GlyphMask.h"
@@ -13,6 +14,7 @@
 
 #include <cstddef>
 #include <map>
+#include <thread>
 #include <tuple>
 
 struct FontSpec {
@@ -25,7 +27,7 @@ struct FontSpec {
 
 class PIXKIT_API GlyphFontCache {
 public:
-    // A font past this count clears the cache before it is added.
+    // A font past this count clears the thread's fonts before it is added.
     static constexpr std::size_t kMaxFonts = 64;
 
     // The raw font for `spec` (underline is drawn by the canvas), or null
@@ -40,7 +42,12 @@ public:
     const GlyphMask& mask(const QRawFont& font, std::uint32_t glyph);
     static constexpr std::size_t kMaxMaskBytes = 32u << 20;
 
-    std::size_t size() const { return m_fonts.size(); }
+    // The fonts that the calling thread has loaded.
+    std::size_t size() const
+    {
+        const auto found = m_fonts.find(std::this_thread::get_id());
+        return found == m_fonts.end() ? 0 : found->second.size();
+    }
     void clear()
     {
         m_fonts.clear();
@@ -50,7 +57,7 @@ public:
 
 private:
     using Key = std::tuple<QString, int, bool, bool>;
-    std::map<Key, QRawFont> m_fonts;
+    std::map<std::thread::id, std::map<Key, QRawFont>> m_fonts;
     std::map<std::tuple<QString, double, int, int, std::uint32_t>, GlyphMask> m_masks;
     std::size_t m_maskBytes = 0;
 };

@@ -225,6 +225,33 @@ TEST(MTSQTEngine, ADamagedPageDrawsNothingAndSaysWhy)
     EXPECT_EQ(view.shown().size(), 2u) << "the next page draws";
 }
 
+bool hasInk(const Dib& dib)
+{
+    for (int y = 0; y + 1 < dib.height(); ++y)
+        for (int x = 0; x + 1 < dib.width(); ++x)
+            if (dib.row(y)[x * 3] < 100)
+                return true;
+    return false;
+}
+
+TEST(MTSQTEngine, EveryWorkerDrawsWithTheMushafFont)
+{
+    // Each request below waits for its worker to end, so every drawing runs
+    // on a thread of its own.
+    CPixkit fonts;
+    ASSERT_TRUE(fonts.installFonts(QINDAR_DATA_DIR "/udf.udf", 108, 106));
+    const auto renderer = compiledRenderer();
+    RecordingView view;
+    for (short page : {3, 4, 3, 50}) {
+        SCOPED_TRACE(page);
+        requestPage(*renderer, view, page, 400 + page);
+        renderer->waitUntilStopped();
+        const std::lock_guard lock(view.bitmaps().lock());
+        ASSERT_TRUE(view.bitmaps().main);
+        EXPECT_TRUE(hasInk(*view.bitmaps().main));
+    }
+}
+
 TEST(MTSQTEngine, ARendererThatNeverDrewEndsAtOnce)
 {
     const auto renderer = compiledRenderer();
