@@ -1,0 +1,93 @@
+#include "SkinNames.h"
+
+namespace skins {
+
+namespace {
+
+const QString kRoot = QStringLiteral(":/skins/");
+
+struct Suffix {
+    const char* text;
+    ButtonState state;
+};
+
+// The states a tool button's name may end in; a name is a known base name
+// and one of them.
+constexpr Suffix kToolSuffixes[] = {
+    {"DF", ButtonState::DownFocus},
+    {"U", ButtonState::Up},
+    {"D", ButtonState::Down},
+    {"F", ButtonState::Focus},
+};
+
+constexpr Suffix kCaptionSuffixes[] = {
+    {"U", ButtonState::Up},
+    {"D", ButtonState::Down},
+};
+
+template <std::size_t N>
+std::optional<ImageName> buttonState(const QString& name, const QStringList& bases, const Suffix (&suffixes)[N],
+                                     DrawingKind kind, const char* folder)
+{
+    for (const Suffix& s : suffixes) {
+        const QString suffix = QString::fromLatin1(s.text);
+        if (!name.endsWith(suffix))
+            continue;
+        const QString base = name.chopped(suffix.size());
+        if (bases.contains(base))
+            return ImageName{kind, kRoot + QLatin1String(folder) + base + QStringLiteral(".svg"), s.state};
+    }
+    return std::nullopt;
+}
+
+} // namespace
+
+const QStringList& toolButtonNames()
+{
+    static const QStringList names = {
+        "INDEX",    "SEARCH",   "BROWSE",        "WIDEPAGE",      "FULLPAGE", "ONEAYA",   "TAJMARK",
+        "HINTS",    "TAFSEER",  "TAHFEEDHBOOK",  "TAJBOOK",       "MINISTRYBOOK", "MANHAJBOOK",
+        "PLAY",     "STOP",     "NEXTAYA",       "PREVAYA",       "TAHFEEDH", "PRINT",    "OPTIONS",
+        "QINDAR",   "BOOKSNEXTPAGE", "BOOKSPREVPAGE", "RETURN",   "BOOKPLAY", "BOOKSTOP", "PAUSE",
+    };
+    return names;
+}
+
+const QStringList& captionButtonNames()
+{
+    static const QStringList names = {"ABOUT", "MINIMIZE", "CLOSE"};
+    return names;
+}
+
+const QStringList& framePieceNames()
+{
+    static const QStringList names = {"179", "180", "181", "182", "183", "184", "185", "186"};
+    return names;
+}
+
+const QStringList& frameNames()
+{
+    static const QStringList names = {"single wide", "single wide with ahkam", "single left"};
+    return names;
+}
+
+std::optional<ImageName> parseImageName(const QString& name)
+{
+    if (auto tool = buttonState(name, toolButtonNames(), kToolSuffixes, DrawingKind::ToolButton, "buttons/"))
+        return tool;
+    if (auto caption = buttonState(name, captionButtonNames(), kCaptionSuffixes, DrawingKind::CaptionButton, "caption/"))
+        return caption;
+    if (framePieceNames().contains(name))
+        return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("window/") + name + QStringLiteral(".svg")};
+    if (name == QLatin1String("IDB_SPLASH"))
+        return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("splash/IDB_SPLASH.svg")};
+    return std::nullopt;
+}
+
+QString frameDrawing(const QString& baseName)
+{
+    return frameNames().contains(baseName) ? kRoot + QStringLiteral("frames/") + baseName + QStringLiteral(".svg")
+                                           : QString();
+}
+
+} // namespace skins

@@ -1,0 +1,38 @@
+#pragma once
+// The names the program asks the skin for, and where each one's drawing is:
+// a tool button's four states and a caption button's two share one drawing
+// (the icon or glyph) and differ in the face made around it; the frame
+// pieces, the splash and the page frames are drawings of their own.
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace skins {
+
+enum class ButtonState { Up, Down, Focus, DownFocus };
+
+enum class DrawingKind { ToolButton, CaptionButton, Plain };
+
+struct ImageName {
+    DrawingKind kind = DrawingKind::Plain;
+    QString drawing; // the resource path of the drawing
+    ButtonState state = ButtonState::Up;
+};
+
+// What `name` stands for ("INDEXDF", "CLOSEU", "183", "IDB_SPLASH"), or
+// nothing for a name the skin does not know.
+std::optional<ImageName> parseImageName(const QString& name);
+
+// The resource path of the page frame `baseName` ("single wide").
+QString frameDrawing(const QString& baseName);
+
+// The base names of the tool buttons, in the column's order, with PAUSE,
+// which the play button shows while a recitation plays.
+const QStringList& toolButtonNames();
+const QStringList& captionButtonNames();
+const QStringList& framePieceNames();
+const QStringList& frameNames();
+
+} // namespace skins
