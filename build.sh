@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Qindar on Debian and runs it or its tests.
-#   ./build.sh run    install what the build needs, build, and run the main job
+#   ./build.sh run    install what the build needs, build, and start the reader
 #   ./build.sh test   install what the build needs, build, and run every test
 #   ./build.sh deps   only install the Debian packages the build needs
 set -euo pipefail
@@ -14,6 +14,7 @@ PACKAGES=(
   libsdl2-dev libsndfile1-dev libpng-dev libjpeg-dev zlib1g-dev
   fonts-hosny-amiri
   python3
+  xvfb xdotool imagemagick libglib2.0-dev
 )
 BUILD_DIR=${QINDAR_BUILD_DIR:-build}
 
@@ -51,13 +52,11 @@ build() {
 }
 
 run() {
-  # Until the reader's window exists, the main job checks the data folder
-  # that the build compiled from the open sources and renders a page of it.
-  local bin="$BUILD_DIR/bin" out="$BUILD_DIR/data"
-  "$bin/qdfinfo" "$out"
-  "$bin/mushafc" --check "$out"
-  "$bin/qalora-render" --data "$out" --page 3 --width 1000 --aa --level 1 --out "$BUILD_DIR/page-3.png"
-  echo "Page 3 rendered to $BUILD_DIR/page-3.png"
+  # The reader opens on the data folder that the build compiled from the
+  # open sources; it reads its data from the folder it starts in.
+  local bin
+  bin="$(cd "$BUILD_DIR/bin" && pwd)"
+  cd "$BUILD_DIR/data" && exec "$bin/qindar" "$@"
 }
 
 runtests() {
@@ -66,7 +65,7 @@ runtests() {
 
 case "${1:-}" in
   deps) deps ;;
-  run) deps; build; run ;;
+  run) shift; deps; build; run "$@" ;;
   test) deps; build; runtests ;;
   *) echo "usage: $0 run|test|deps" >&2; exit 2 ;;
 esac

@@ -1,6 +1,14 @@
-// The main of test programs that need a QGuiApplication (fonts, painting).
+// The main of test programs that need a Qt application: a QGuiApplication
+// (fonts, painting), or a QApplication for the tests that drive windows
+// (built with QINDAR_TEST_WIDGETS).
 
+#ifdef QINDAR_TEST_WIDGETS
+#include <QApplication>
+using TestApplication = QApplication;
+#else
 #include <QGuiApplication>
+using TestApplication = QGuiApplication;
+#endif
 
 #include <gtest/gtest.h>
 
@@ -12,7 +20,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     qputenv("FONTCONFIG_FILE", QINDAR_TEST_FONTCONFIG);
-    QGuiApplication app(argc, argv);
+    TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,0 +1,8 @@
+// qindar: the reader, started in the folder that holds its data.
+
+#include "StartUp.h"
+
+int main(int argc, char** argv)
+{
+    return shell::runQindar(argc, argv);
+}

@@ -1,0 +1,140 @@
+#pragma once
+// PageView: the window that shows the Qur'an in one of three layouts (a wide
+// page scrolled vertically, two facing pages, one aya), asks the background
+// renderer for the bitmaps its layout needs and paints them with the page
+// furniture: the frames, the position side bars, the tajweed bar and the
+// footers. All its geometry is on a 740 × 580 logical canvas times its scale.
+
+#include "MTSQTEngine.h"
+#include "ViewBitmaps.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <cstdint>
+#include <functional>
+#include <map>
+
+class QScrollBar;
+
+// What the page view asks of the program around it: whether a recitation
+// plays, the aya being recited, and the aya of a recitation id.
+class PageViewHost {
+public:
+    virtual ~PageViewHost() = default;
+    virtual bool reciting() const = 0;
+    virtual long recitationAyaId() const = 0; // −1 when none
+    virtual void clearRecitationAyaId() = 0;
+    // The 1-based sura and aya of a recitation id, and the first id of an aya.
+    virtual std::pair<int, int> ayaOfId(long id) const = 0;
+    // The ornamental frame `baseName` drawn at `size` on the page colour, or
+    // a null image when it cannot be drawn.
+    virtual QImage frameImage(const QString& baseName, QSize size) const = 0;
+};
+
+class PageView : public QWidget, public QuranRenderTarget {
+    Q_OBJECT
+public:
+    enum Layout : std::uint8_t { Wide = 0, Full = 1, OneAya = 2 };
+
+    struct Options {
+        bool tajweedLegend = true;
+        int marksBarMode = 1;
+        std::uint32_t textColour = 0;
+        short tajweedMarks = -1;
+        short diacritics = -1;
+        bool dimWhileReciting = false;
+    };
+
+    // Where the view stands: 1-based sura and page, juz (1-30) and, in the
+    // one-aya layout, the aya.
+    struct Position {
+        int sura = 1;
+        int page = 1;
+        int juz = 1;
+        int aya = 1;
+    };
+
+    // The last request the view made of the renderer.
+    struct PageRequest {
+        short page = 0;
+        short aya = 0;
+        int width = 0;
+        int height = 0;
+        char level = 0;
+        bool twoPages = false;
+        bool force = false;
+    };
+
+    PageView(MTSQTEngine& renderer, PageViewHost& host, const Options& options, QWidget* parent = nullptr);
+    ~PageView() override;
+
+    void RequestPage(short page, bool force, bool resetScroll);
+    void SetLayout(Layout layout);
+    void SetHints(bool on);
+    void SetTajweedMarks(bool on);
+    void SetTextColour(std::uint32_t colour);
+    // Moves to a position and asks for its page.
+    void moveTo(const Position& position);
+
+    Layout layout() const { return m_layout; }
+    bool hints() const { return m_hints; }
+    bool tajweedMarks() const { return m_tajweedMarks; }
+    const Options& options() const { return m_options; }
+    const Position& position() const { return m_position; }
+    short currentPage() const { return m_currentPage; }
+    double scale() const { return m_scale; }
+    int scrollOffset() const { return m_scrollOffset; }
+    const PageRequest& lastRequest() const { return m_lastRequest; }
+    // The first facing-page paint with its pages is waited for (the main frame
+    // then opens a dialog when the program was started so).
+    void setFirstPaintPending() { m_firstPaintPending = true; }
+
+    ViewBitmaps& bitmaps() override { return m_bitmaps; }
+    void paintNow() override;
+    void invalidate() override;
+
+signals:
+    void firstFacingPagesPainted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    // The drawing of one paint, on the window's whole client area.
+    QImage compose();
+    const QImage& background(int variant);
+    void paintWide(QPainter& p, bool oneAya);
+    void paintFull(QPainter& p);
+    void drawFooterRows(QPainter& p);
+    void drawFooterColumn(QPainter& p);
+    void placeScrollBar();
+    int mainImageHeight();
+    int variant() const;
+    QSize canvasSize(bool full) const;
+    QPoint canvasOrigin() const;
+    char level() const;
+    int textWidthBase() const;
+    int logical(double v) const;
+
+    MTSQTEngine& m_renderer;
+    PageViewHost& m_host;
+    Options m_options;
+    ViewBitmaps m_bitmaps;
+    Layout m_layout = Full;
+    Layout m_previousLayout = Full;
+    bool m_hints = false;
+    bool m_tajweedMarks = true;
+    double m_scale = 1.0;
+    int m_scrollOffset = 0;
+    bool m_keepScrollOnce = false;
+    bool m_scrollToOpening = false;
+    bool m_firstPaintPending = false;
+    Position m_position;
+    short m_currentPage = 1;
+    PageRequest m_lastRequest;
+    QScrollBar* m_scrollBar = nullptr;
+    std::map<int, QImage> m_backgrounds; // one a painting variant, kept for the run
+};

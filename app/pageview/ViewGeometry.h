@@ -1,0 +1,42 @@
+#pragma once
+// The page view's geometry and colours: its drawings are laid out on a
+// 740 × 580 logical canvas, each logical value multiplied by the view scale
+// and truncated; colours are written as 0x00BBGGRR numbers.
+
+#include <QColor>
+#include <QRect>
+#include <QSize>
+
+#include <algorithm>
+#include <cstdint>
+
+namespace pageview {
+
+// The scale of a view whose client area is `client`: the 16-pixel strip at
+// its left is the scroll bar's.
+inline double viewScale(QSize client)
+{
+    return std::min((client.width() - 16) / 724.0, client.height() / 580.0);
+}
+
+inline int px(double logical, double scale)
+{
+    return static_cast<int>(logical * scale);
+}
+
+inline QRect scaledRect(double left, double top, double right, double bottom, double scale)
+{
+    return QRect(QPoint(px(left, scale), px(top, scale)), QPoint(px(right, scale) - 1, px(bottom, scale) - 1));
+}
+
+inline QColor colourRef(std::uint32_t bgr)
+{
+    return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>(bgr >> 8 & 0xFF), static_cast<int>(bgr >> 16 & 0xFF));
+}
+
+inline constexpr std::uint32_t kPageColour = 0xE6FFFF; // the cream of the page
+inline constexpr std::uint32_t kBarColour = 0xE6EBEB;  // the tajweed bar's ground
+inline constexpr std::uint32_t kFramePen = 0x737DEB;   // the plain frames' lines
+inline constexpr std::uint32_t kStripColour = 0x5151EB; // the scroll strip's hatch
+
+} // namespace pageview

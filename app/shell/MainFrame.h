@@ -1,0 +1,87 @@
+#pragma once
+// MainFrame: the program's one top-level window. It owns what the whole run
+// shares (the structure tables, the background renderer with the one page
+// engine, the recitation library), hosts the Qur'an page view, draws its own
+// frame with the column of tool buttons at its right edge, and carries out
+// the commands of its buttons and menus.
+
+#include "PageView.h"
+
+#include "QuranTables.h"
+
+#include "voxline/Voxline.h"
+
+#include <QWidget>
+
+#include <map>
+#include <memory>
+
+class SkinButton;
+class SkinLibrary;
+class QMenu;
+
+// The options the frame starts with, read from the settings.
+struct FrameOptions {
+    PageView::Options view;
+    bool severalTafseerWindows = false;
+    int readerId = 501;
+    bool startWithBasmala = true;
+    bool stopAtAyaEnd = false;
+    bool hideTextInTurn = true;
+    bool replayMuted = true;
+    std::uint16_t volume = 0x7FFF;
+};
+
+class MainFrame : public QWidget, public PageViewHost {
+    Q_OBJECT
+public:
+    // Opens the data of the working folder; throws what the tables, the
+    // recitation table or the page engine throw when it is damaged.
+    MainFrame(const FrameOptions& options, const SkinLibrary& skins, short commandLine, QWidget* parent = nullptr);
+    ~MainFrame() override;
+
+    // Carries out a command of a button or menu.
+    void command(int id);
+
+    PageView& pageView() { return *m_view; }
+    SkinButton* button(int id) const;
+    // The options as they stand now, for saving.
+    FrameOptions currentOptions() const;
+    short commandLine() const { return m_commandLine; }
+    const QuranTables& tables() const { return m_tables; }
+
+    bool reciting() const override { return m_reciting; }
+    long recitationAyaId() const override { return m_recitationAyaId; }
+    void clearRecitationAyaId() override { m_recitationAyaId = -1; }
+    std::pair<int, int> ayaOfId(long id) const override;
+    QImage frameImage(const QString& baseName, QSize size) const override;
+
+signals:
+    // The reader asked for the go-to sura/aya dialog (started with 1).
+    void goToAyaWanted();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    void createButtons();
+    void placeButtons();
+    void setLayoutCommand(PageView::Layout layout);
+    void showButtonStates();
+    void showAbout();
+
+    const SkinLibrary& m_skins;
+    FrameOptions m_options;
+    short m_commandLine;
+    QuranTables m_tables;
+    Voxline m_voxline;
+    MTSQTEngine m_renderer;
+    PageView* m_view = nullptr;
+    std::map<int, SkinButton*> m_buttons;
+    QMenu* m_helpMenu = nullptr;
+    long m_recitationAyaId = -1;
+    bool m_reciting = false;
+};

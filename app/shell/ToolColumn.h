@@ -1,0 +1,35 @@
+#pragma once
+// Where the main frame's buttons sit: the column of tool buttons at the
+// right edge of the client area, the buttons of the book modes below it and
+// the three caption buttons at the top right, with their skin names.
+
+#include <QRect>
+#include <QString>
+
+#include <vector>
+
+namespace shell {
+
+struct ToolButton {
+    int id = 0;
+    const char* name = ""; // the skin's base name
+    bool toggle = false;   // shows its "on" look while on
+    bool shownAtStart = true;
+};
+
+// Every tool button, 2000-2025, in identifier order.
+const std::vector<ToolButton>& toolButtons();
+
+// The rectangle of tool button `id` for a client area whose right edge is `right`.
+QRect toolButtonRect(int id, int right);
+
+struct CaptionButton {
+    int id = 0;
+    const char* name = "";
+    QRect rect;
+};
+
+// The help, minimise and close buttons at the top right.
+std::vector<CaptionButton> captionButtons(int right);
+
+} // namespace shell

@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Starts the reader on the compiled data in a real X server (Xvfb), chooses
+# the Qur'an on the intro screen with the mouse as a person would, waits for
+# the first pages and takes a screenshot: the pages' area must hold ink.
+#   first_page_under_xvfb.sh QINDAR DATA_DIR [SCREENSHOT.png]
+set -euo pipefail
+qindar=$1
+data=$2
+shot=${3:-}
+tmp=$(mktemp -d)
+app=
+xvfb=
+cleanup() {
+  [ -n "$app" ] && kill "$app" 2>/dev/null
+  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  rm -rf "$tmp"
+}
+trap cleanup EXIT
+[ -n "$shot" ] || shot=$tmp/first-page.png
+
+Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
+xvfb=$!
+for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
+export DISPLAY=":$(cat "$tmp/display")"
+# A settings store and desktop of its own.
+export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_DESKTOP_DIR=$tmp/Desktop
+mkdir -p "$tmp/Desktop"
+
+(cd "$data" && exec "$qindar") >"$tmp/qindar.log" 2>&1 &
+app=$!
+# The intro covers the screen with its 800 × 600 picture at the centre; the
+# Qur'an's choice is at (590, 215)-(800, 250) of the picture.
+for _ in $(seq 100); do xdotool search --onlyvisible --class qindar >/dev/null 2>&1 && break; sleep 0.2; done
+sleep 1
+xdotool mousemove $((1280 / 2 - 400 + 690)) $((800 / 2 - 300 + 232)) click 1
+sleep 5
+if ! kill -0 "$app" 2>/dev/null; then
+  echo "the reader ended:"; cat "$tmp/qindar.log"; exit 1
+fi
+import -window root "$shot"
+
+# The facing pages lie in the middle of the screen; their text is ink, far
+# darker than the page colour.
+darkest=$(convert "$shot" -crop 900x600+150+100 -colorspace Gray -format '%[fx:minima]' info:)
+echo "darkest pixel of the page area: $darkest"
+awk -v d="$darkest" 'BEGIN { exit !(d < 0.3) }' || { echo "the page area is blank"; cat "$tmp/qindar.log"; exit 1; }

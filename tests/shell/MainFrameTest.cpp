@@ -1,0 +1,130 @@
+// The main frame on the compiled data: where its buttons sit, what its
+// layout commands ask of the renderer, and how the tajweed marks and hints
+// buttons go together.
+
+#include "Commands.h"
+#include "MainFrame.h"
+#include "SkinButton.h"
+#include "SkinLibrary.h"
+#include "ToolColumn.h"
+
+#include <QDir>
+#include <QKeyEvent>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ToolColumn, ButtonsSitInTheirRows)
+{
+    struct Case {
+        int id;
+        QRect rect; // left, top, width, height for a client right edge of 1000
+    };
+    const Case cases[] = {
+        {cmd::Index, {956, 20, 40, 30}},        {cmd::Browse, {956, 80, 40, 30}},
+        {cmd::WidePage, {956, 114, 40, 30}},    {cmd::TajweedMarks, {956, 208, 40, 30}},
+        {cmd::Tafseer, {956, 272, 40, 30}},     {cmd::Curriculum, {956, 392, 40, 30}},
+        {cmd::Play, {956, 426, 20, 30}},        {cmd::Stop, {976, 426, 20, 30}},
+        {cmd::NextAya, {956, 486, 20, 30}},     {cmd::PreviousAya, {976, 486, 20, 30}},
+        {cmd::Memorise, {956, 516, 40, 30}},    {cmd::Print, {956, 550, 40, 30}},
+        {cmd::Options, {956, 580, 40, 30}},     {cmd::Quran, {956, 590, 40, 30}},
+        {cmd::Return, {956, 590, 40, 30}},      {cmd::BookPlay, {956, 620, 20, 30}},
+        {cmd::BookStop, {976, 620, 20, 30}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::toolButtonRect(c.id, 1000), c.rect) << c.id;
+    EXPECT_EQ(shell::toolButtons().size(), 26u);
+    const auto caption = shell::captionButtons(1000);
+    ASSERT_EQ(caption.size(), 3u);
+    EXPECT_EQ(caption[0].rect, QRect(954, 8, 14, 14));
+    EXPECT_EQ(caption[1].rect, QRect(968, 8, 14, 14));
+    EXPECT_EQ(caption[2].rect, QRect(982, 8, 14, 14));
+}
+
+// A frame over the compiled data, which it reads from the working folder.
+class FrameTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        QDir::setCurrent(QINDAR_DATA_DIR);
+        frame = std::make_unique<MainFrame>(FrameOptions{}, skins, 0);
+        frame->resize(1280, 800);
+        frame->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
+    }
+
+    SkinLibrary skins;
+    std::unique_ptr<MainFrame> frame;
+};
+
+TEST_F(FrameTest, LayoutCommandsAskTheRendererForTheirLayout)
+{
+    PageView& view = frame->pageView();
+    const double s = view.scale();
+    ASSERT_GT(s, 0.5);
+    // It opens on the facing pages 1 and 2, marks on, no hints.
+    EXPECT_EQ(view.layout(), PageView::Full);
+    EXPECT_TRUE(view.lastRequest().twoPages);
+    EXPECT_EQ(view.lastRequest().page, 1);
+    EXPECT_EQ(view.lastRequest().width, static_cast<int>(320 * s));
+
+    frame->command(cmd::WidePage);
+    EXPECT_EQ(view.layout(), PageView::Wide);
+    EXPECT_FALSE(view.lastRequest().twoPages);
+    EXPECT_EQ(view.lastRequest().width, static_cast<int>(556 * s)) << "the legend leaves room for the tajweed bar";
+    EXPECT_EQ(view.lastRequest().height, static_cast<int>(95 * s));
+    EXPECT_EQ(view.lastRequest().level, 2);
+    EXPECT_TRUE(frame->button(cmd::WidePage)->isOn());
+    EXPECT_FALSE(frame->button(cmd::FullPage)->isOn());
+
+    frame->command(cmd::OneAya);
+    EXPECT_EQ(view.layout(), PageView::OneAya);
+    EXPECT_EQ(view.lastRequest().page, 1) << "sura 1";
+    EXPECT_EQ(view.lastRequest().aya, 1) << "the first aya of page 1";
+    EXPECT_TRUE(frame->button(cmd::OneAya)->isOn());
+
+    frame->command(cmd::FullPage);
+    EXPECT_TRUE(view.lastRequest().twoPages);
+    EXPECT_EQ(view.lastRequest().aya, 0);
+}
+
+TEST_F(FrameTest, TajweedMarksAndHintsGoTogether)
+{
+    PageView& view = frame->pageView();
+    frame->command(cmd::Hints);
+    EXPECT_TRUE(view.hints());
+    EXPECT_TRUE(view.tajweedMarks());
+    EXPECT_EQ(view.lastRequest().level, 3);
+    EXPECT_FALSE(view.lastRequest().twoPages) << "one page with its hints";
+    EXPECT_TRUE(frame->button(cmd::Hints)->isOn());
+
+    frame->command(cmd::TajweedMarks); // off, and the hints with them
+    EXPECT_FALSE(view.tajweedMarks());
+    EXPECT_FALSE(view.hints());
+    EXPECT_EQ(view.lastRequest().level, 0);
+    EXPECT_FALSE(frame->button(cmd::TajweedMarks)->isOn());
+    EXPECT_FALSE(frame->button(cmd::Hints)->isOn());
+
+    frame->command(cmd::Hints); // on, and the marks with them
+    EXPECT_TRUE(view.tajweedMarks());
+    EXPECT_TRUE(view.hints());
+    EXPECT_TRUE(frame->button(cmd::TajweedMarks)->isOn());
+}
+
+TEST_F(FrameTest, ArrowKeysPutTheFocusInTheColumn)
+{
+    frame->activateWindow();
+    frame->setFocus();
+    QTest::keyClick(frame.get(), Qt::Key_Down);
+    QWidget* focused = QApplication::focusWidget();
+    auto* button = qobject_cast<SkinButton*>(focused);
+    ASSERT_TRUE(button);
+    EXPECT_GE(button->id(), cmd::Index);
+    EXPECT_LE(button->id(), cmd::Options);
+    EXPECT_TRUE(button->isEnabled());
+    EXPECT_FALSE(frame->button(cmd::Search)->isEnabled()) << "commands not built yet are disabled";
+}
+
+} // namespace
