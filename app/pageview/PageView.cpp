@@ -1,8 +1,11 @@
 #include "PageView.h"
 
+#include "NavigationBar.h"
 #include "ViewGeometry.h"
 
+
 #include <QPainter>
+#include <QKeyEvent>
 #include <QResizeEvent>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -19,8 +22,38 @@ constexpr double kOpeningScroll = 0.26;
 } // namespace
 
 PageView::PageView(MTSQTEngine& renderer, PageViewHost& host, const Options& options, QWidget* parent)
-    : QWidget(parent), m_renderer(renderer), m_host(host), m_options(options)
+    : QWidget(parent), m_renderer(renderer), m_host(host), m_options(options), m_navigation(host.tables())
 {
+    setFocusPolicy(Qt::StrongFocus);
+    m_bar = new NavigationBar(this, host.tables(), host.skins());
+    m_bar->setTypingAllowed([this] { return !m_host.recitationBusy(); });
+    showPositionInBar();
+    connect(m_bar, &NavigationBar::command, this, [this](int id) { handleCommand(id); });
+    connect(m_bar, &NavigationBar::pageEntered, this, [this] {
+        m_host.clearRecitationAyaId();
+        GoToPageInField();
+    });
+    connect(m_bar, &NavigationBar::suraChosen, this, [this](int index) {
+        if (m_layout == OneAya) {
+            m_position.sura = index + 1;
+            m_position.aya = 1;
+            m_bar->listAyas(m_host.tables().suraRecord(index).ayas);
+            m_bar->selectJuz(0);
+            if (!m_host.reciting())
+                m_host.clearRecitationAyaId();
+            RequestPage(0, false, true);
+        } else if (index + 1 != m_position.sura) {
+            Move(m_navigation.startOfSura(index + 1));
+        }
+    });
+    connect(m_bar, &NavigationBar::juzChosen, this, [this](int index) {
+        if (m_layout == OneAya) {
+            m_position.aya = index + 1;
+            RequestPage(0, false, true);
+        } else if (index + 1 != m_position.juz) {
+            Move(m_navigation.startOfJuz(index + 1));
+        }
+    });
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     m_scrollBar->hide();
@@ -65,7 +98,8 @@ void PageView::RequestPage(short page, bool force, bool resetScroll)
     PageRequest r{page, 0, logical(base), logical(95), level(), false, force};
     switch (m_layout) {
     case Wide:
-        m_scrollToOpening = resetScroll && page <= 2;
+        if (resetScroll && page <= 2)
+            m_pendingScroll = kOpeningScroll;
         break;
     case OneAya: {
         short ayaPage = 0;
@@ -119,6 +153,14 @@ void PageView::SetLayout(Layout layout)
     }
     m_layout = layout;
     m_scrollBar->setVisible(layout != Full);
+    if (layout == OneAya)
+        m_bar->listAyas(m_host.tables().suraRecord(m_position.sura - 1).ayas);
+    else
+        m_bar->listJuz();
+    placeBar();
+    if (layout == Full && !m_hints)
+        m_position.page = oddPageOf(m_position.page);
+    showPositionInBar();
     RequestPage(0, false, true);
 }
 
@@ -133,7 +175,9 @@ void PageView::SetHints(bool on)
         m_bitmaps.sideBar.reset();
     }
     if (m_layout == Full && on && m_position.page % 2 == 0)
-        --m_position.page; // the single page with hints is the pair's odd page
+        m_position = positionAtPage(m_position.page - 1); // the single page with hints is the pair's odd page
+    placeBar();
+    showPositionInBar();
     RequestPage(0, false, true);
 }
 
@@ -143,7 +187,8 @@ void PageView::SetTajweedMarks(bool on)
     m_keepScrollOnce = true;
     if (!on)
         m_hints = false;
-    RequestPage(0, false, true);
+    placeBar();
+    GoToPageInField();
 }
 
 void PageView::SetTextColour(std::uint32_t colour)
@@ -157,7 +202,205 @@ void PageView::SetTextColour(std::uint32_t colour)
 void PageView::moveTo(const Position& position)
 {
     m_position = position;
+    if (m_layout == Full && !m_hints)
+        m_position.page = oddPageOf(m_position.page);
+    showPositionInBar();
+    if (!m_host.reciting())
+        m_host.clearRecitationAyaId();
     RequestPage(0, false, true);
+}
+
+PageView::Position PageView::positionAtPage(int page) const
+{
+    const pageview::Destination d = m_navigation.atPage(page);
+    return {d.sura, d.page, d.juz, m_position.aya};
+}
+
+void PageView::Move(const pageview::Destination& d)
+{
+    const bool newSura = d.sura != m_position.sura;
+    Position p{d.sura, d.page, d.juz, m_layout == OneAya && newSura ? 1 : m_position.aya};
+    if (m_layout == OneAya && newSura)
+        m_bar->listAyas(m_host.tables().suraRecord(d.sura - 1).ayas);
+    moveTo(p);
+    if (d.scrollAya > 0)
+        ScrollToAya(d.scrollSura, d.scrollAya);
+    else if (d.scrollFraction >= 0)
+        m_pendingScroll = d.scrollFraction;
+}
+
+void PageView::showPositionInBar()
+{
+    m_bar->selectSura(m_position.sura - 1);
+    m_bar->selectJuz(m_layout == OneAya ? m_position.aya - 1 : m_position.juz - 1);
+    // The field shows a facing pair's even page.
+    const bool facing = m_layout == Full && !m_hints;
+    m_bar->setPageText(facing ? std::min(m_position.page + 1, 604) : m_position.page);
+    if (facing) {
+        const pageview::Destination odd = m_navigation.atPage(oddPageOf(m_position.page));
+        m_bar->showLabels(QStringLiteral("%1 - %2").arg(m_host.tables().suraName(odd.sura - 1)).arg(odd.sura), odd.juz,
+                          odd.page);
+    }
+}
+
+void PageView::placeBar()
+{
+    const bool full = m_layout == Full;
+    m_bar->place(m_layout, m_hints, m_scale, canvasOrigin().x(), canvasSize(full).width() + (full ? 0 : 16));
+}
+
+int PageView::GetPageNumber() const
+{
+    return m_bar->pageText().toInt();
+}
+
+void PageView::AddToPage(int delta)
+{
+    if (const std::optional<int> page = pageview::steppedPage(GetPageNumber(), delta))
+        m_bar->setPageText(*page);
+}
+
+void PageView::GoToPageInField()
+{
+    if (m_layout == OneAya) {
+        RequestPage(0, false, true);
+        return;
+    }
+    const int n = pageview::committedPage(m_bar->pageText());
+    m_position = positionAtPage(m_layout == Full && !m_hints ? oddPageOf(n) : n);
+    showPositionInBar();
+    RequestPage(0, false, true);
+}
+
+void PageView::ScrollToAya(int sura, int aya)
+{
+    short page = 0;
+    short line = 0;
+    m_renderer.useEngine()->getIyaInfo(static_cast<short>(sura), static_cast<short>(aya), &page, &line);
+    m_pendingScroll = std::max(0.0, (line - 1.2) / 15);
+    update();
+}
+
+void PageView::stepAya(int delta)
+{
+    const int count = m_host.tables().suraRecord(m_position.sura - 1).ayas;
+    const int aya = m_position.aya + delta;
+    if (aya >= 1 && aya <= count) {
+        m_position.aya = aya;
+        m_bar->selectJuz(aya - 1);
+    } else if (delta > 0 && m_position.sura < QuranTables::kSuras) {
+        // On from the last aya of a sura to the first of the next.
+        m_position.sura += 1;
+        m_position.aya = 1;
+        m_bar->listAyas(m_host.tables().suraRecord(m_position.sura - 1).ayas);
+        showPositionInBar();
+    } else if (delta < 0 && m_position.sura > 1) {
+        // Back from the first aya of a sura to the last of the one before.
+        m_position.sura -= 1;
+        m_position.aya = m_host.tables().suraRecord(m_position.sura - 1).ayas;
+        m_bar->listAyas(m_position.aya);
+        showPositionInBar();
+    } else {
+        return;
+    }
+    if (!m_host.reciting())
+        m_host.clearRecitationAyaId();
+    RequestPage(0, false, true);
+}
+
+bool PageView::handleCommand(int id)
+{
+    using NB = NavigationBar;
+    const bool facing = m_layout == Full && !m_hints;
+    const bool oneAya = m_layout == OneAya;
+    const int page = m_position.page;
+    auto go = [this](const std::optional<pageview::Destination>& d) {
+        if (d)
+            Move(*d);
+    };
+    switch (id) {
+    case NB::NextPage:
+    case NB::PreviousPage: {
+        if (oneAya) {
+            stepAya(id == NB::NextPage ? 1 : -1);
+            return true;
+        }
+        const int step = facing ? 2 : 1;
+        AddToPage(id == NB::NextPage ? step : -step);
+        if (!m_host.reciting())
+            m_host.clearRecitationAyaId();
+        GoToPageInField();
+        return true;
+    }
+    case NB::StartOfSura: {
+        pageview::Destination d = m_navigation.startOfSura(m_position.sura);
+        if (oneAya)
+            m_position.aya = 1;
+        go(d);
+        return true;
+    }
+    case NB::NextSura:
+        go(m_navigation.nextSura(m_position.sura, facing, GetPageNumber()));
+        return true;
+    case NB::PreviousSura:
+        go(m_navigation.previousSura(m_position.sura, facing, GetPageNumber()));
+        return true;
+    case NB::StartOfJuz:
+        go(m_navigation.startOfJuz(m_navigation.atPage(page).juz));
+        return true;
+    case NB::NextJuz:
+        if (oneAya)
+            stepAya(1);
+        else
+            go(m_navigation.nextJuz(m_position.juz, page));
+        return true;
+    case NB::PreviousJuz:
+        if (oneAya)
+            stepAya(-1);
+        else
+            go(m_navigation.previousJuz(m_position.juz));
+        return true;
+    case NB::StartOfHizb:
+        go(m_navigation.startOfHizb(page));
+        return true;
+    case NB::NextHizb:
+        go(m_navigation.nextHizb(page));
+        return true;
+    case NB::PreviousHizb:
+        go(m_navigation.previousHizb(page));
+        return true;
+    case NB::StartOfQuarter:
+        go(m_navigation.startOfQuarter(page));
+        return true;
+    case NB::NextQuarter:
+        go(m_navigation.nextQuarter(page));
+        return true;
+    case NB::PreviousQuarter:
+        go(m_navigation.previousQuarter(page));
+        return true;
+    default:
+        return false;
+    }
+}
+
+void PageView::keyPressEvent(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_PageDown:
+        handleCommand(NavigationBar::NextPage);
+        return;
+    case Qt::Key_PageUp:
+        handleCommand(NavigationBar::PreviousPage);
+        return;
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+        m_host.focusToolColumn();
+        return;
+    default:
+        QWidget::keyPressEvent(event);
+    }
 }
 
 void PageView::paintNow()
@@ -183,6 +426,7 @@ void PageView::resizeEvent(QResizeEvent* event)
         m_scale = scale;
         RequestPage(0, true, false);
     }
+    placeBar();
 }
 
 void PageView::wheelEvent(QWheelEvent* event)
@@ -212,9 +456,9 @@ void PageView::placeScrollBar()
     m_scrollBar->setSingleStep(std::max(1, logical(40)));
     const QSignalBlocker quiet(m_scrollBar);
     m_scrollBar->setRange(0, std::max(0, imageHeight - visible));
-    if (m_scrollToOpening && imageHeight > 0) {
-        m_scrollOffset = static_cast<int>(kOpeningScroll * m_scrollBar->maximum());
-        m_scrollToOpening = false;
+    if (m_pendingScroll >= 0 && imageHeight > 0) {
+        m_scrollOffset = static_cast<int>(m_pendingScroll * m_scrollBar->maximum());
+        m_pendingScroll = -1;
     }
     m_scrollBar->setValue(m_scrollOffset);
 }

@@ -6,6 +6,7 @@
 // footers. All its geometry is on a 740 × 580 logical canvas times its scale.
 
 #include "MTSQTEngine.h"
+#include "PageNavigation.h"
 #include "ViewBitmaps.h"
 
 #include <QImage>
@@ -15,7 +16,9 @@
 #include <functional>
 #include <map>
 
+class NavigationBar;
 class QScrollBar;
+class SkinLibrary;
 
 // What the page view asks of the program around it: whether a recitation
 // plays, the aya being recited, and the aya of a recitation id.
@@ -30,6 +33,13 @@ public:
     // The ornamental frame `baseName` drawn at `size` on the page colour, or
     // a null image when it cannot be drawn.
     virtual QImage frameImage(const QString& baseName, QSize size) const = 0;
+    virtual const QuranTables& tables() const = 0;
+    virtual const SkinLibrary& skins() const = 0;
+    // Whether the recitation library is busy recording or playing (typing
+    // in the page field waits meanwhile).
+    virtual bool recitationBusy() const = 0;
+    // The arrow keys move the keyboard focus to the tool column.
+    virtual void focusToolColumn() = 0;
 };
 
 class PageView : public QWidget, public QuranRenderTarget {
@@ -76,6 +86,18 @@ public:
     void SetTextColour(std::uint32_t colour);
     // Moves to a position and asks for its page.
     void moveTo(const Position& position);
+    // Moves to a destination of a navigation command, scrolled as it says.
+    void Move(const pageview::Destination& destination);
+    // The navigation commands of the bar and the keyboard; false for a
+    // command that is not the view's.
+    bool handleCommand(int id);
+    // The page number field: commit it, step it, read it.
+    void GoToPageInField();
+    void AddToPage(int delta);
+    int GetPageNumber() const;
+    // Scrolls the page so that an aya's line shows near the top.
+    void ScrollToAya(int sura, int aya);
+    NavigationBar& navigationBar() { return *m_bar; }
 
     Layout layout() const { return m_layout; }
     bool hints() const { return m_hints; }
@@ -101,6 +123,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The drawing of one paint, on the window's whole client area.
@@ -118,6 +141,10 @@ private:
     char level() const;
     int textWidthBase() const;
     int logical(double v) const;
+    void placeBar();
+    Position positionAtPage(int page) const;
+    void showPositionInBar();
+    void stepAya(int delta);
 
     MTSQTEngine& m_renderer;
     PageViewHost& m_host;
@@ -130,7 +157,9 @@ private:
     double m_scale = 1.0;
     int m_scrollOffset = 0;
     bool m_keepScrollOnce = false;
-    bool m_scrollToOpening = false;
+    double m_pendingScroll = -1; // a fraction of the scroll range, once the image is there
+    NavigationBar* m_bar = nullptr;
+    pageview::PageNavigation m_navigation;
     bool m_firstPaintPending = false;
     Position m_position;
     short m_currentPage = 1;

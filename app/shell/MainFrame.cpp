@@ -7,11 +7,16 @@
 #include "Strings.h"
 #include "ToolColumn.h"
 
+#include "NavigationBar.h"
+
+#include "voxline/SoundException.h"
+
 #include <QKeyEvent>
 #include <QMenu>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QWindow>
 
 namespace {
@@ -58,6 +63,9 @@ MainFrame::MainFrame(const FrameOptions& options, const SkinLibrary& skins, shor
             emit goToAyaWanted();
     });
     createButtons();
+    // Page Down and Page Up turn the pages wherever the focus is.
+    for (auto [key, id] : {std::pair{Qt::Key_PageDown, NavigationBar::NextPage}, std::pair{Qt::Key_PageUp, NavigationBar::PreviousPage}})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, id = id] { command(id); });
     m_helpMenu = new QMenu(this);
     for (int id : {cmd::HelpManual, cmd::About}) {
         QAction* action = m_helpMenu->addAction(shell::text(id), this, [this, id] { command(id); });
@@ -129,6 +137,9 @@ void MainFrame::setLayoutCommand(PageView::Layout layout)
 
 void MainFrame::command(int id)
 {
+    // The page view takes its own commands first.
+    if (m_view->isVisible() && m_view->handleCommand(id))
+        return;
     if (!available(id))
         return;
     switch (id) {
@@ -219,20 +230,34 @@ void MainFrame::paintEvent(QPaintEvent*)
     piece("182", QRect(kBorder, h - kBorder, w - kBorder - kRightBorder, kBorder));
 }
 
+bool MainFrame::recitationBusy() const
+{
+    try {
+        return (m_voxline.GetStatus() & Voxline::kStatusPlaying) != 0;
+    } catch (const SoundException&) {
+        return false; // nothing plays yet
+    }
+}
+
+void MainFrame::focusToolColumn()
+{
+    // The column's first button that can take the focus (INDEX, once the
+    // index is there).
+    for (const shell::ToolButton& b : shell::toolButtons())
+        if (m_buttons[b.id]->isEnabled() && m_buttons[b.id]->isVisible()) {
+            m_buttons[b.id]->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+}
+
 void MainFrame::keyPressEvent(QKeyEvent* event)
 {
-    // The arrow keys bring the focus to the column's first button that
-    // can take it (INDEX, once the index is there).
     switch (event->key()) {
     case Qt::Key_Left:
     case Qt::Key_Up:
     case Qt::Key_Right:
     case Qt::Key_Down:
-        for (const shell::ToolButton& b : shell::toolButtons())
-            if (m_buttons[b.id]->isEnabled() && m_buttons[b.id]->isVisible()) {
-                m_buttons[b.id]->setFocus(Qt::OtherFocusReason);
-                break;
-            }
+        focusToolColumn();
         return;
     default:
         QWidget::keyPressEvent(event);

@@ -48,13 +48,16 @@ public:
     // The options as they stand now, for saving.
     FrameOptions currentOptions() const;
     short commandLine() const { return m_commandLine; }
-    const QuranTables& tables() const { return m_tables; }
 
     bool reciting() const override { return m_reciting; }
     long recitationAyaId() const override { return m_recitationAyaId; }
     void clearRecitationAyaId() override { m_recitationAyaId = -1; }
     std::pair<int, int> ayaOfId(long id) const override;
     QImage frameImage(const QString& baseName, QSize size) const override;
+    const QuranTables& tables() const override { return m_tables; }
+    const SkinLibrary& skins() const override { return m_skins; }
+    bool recitationBusy() const override;
+    void focusToolColumn() override;
 
 signals:
     // The reader asked for the go-to sura/aya dialog (started with 1).

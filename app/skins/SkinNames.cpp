@@ -49,6 +49,9 @@ const QStringList& toolButtonNames()
         "HINTS",    "TAFSEER",  "TAHFEEDHBOOK",  "TAJBOOK",       "MINISTRYBOOK", "MANHAJBOOK",
         "PLAY",     "STOP",     "NEXTAYA",       "PREVAYA",       "TAHFEEDH", "PRINT",    "OPTIONS",
         "QINDAR",   "BOOKSNEXTPAGE", "BOOKSPREVPAGE", "RETURN",   "BOOKPLAY", "BOOKSTOP", "PAUSE",
+        // The page view's navigation bar.
+        "NEXTSURA", "PREVSURA", "NEXTJUSU", "PREVJUSU", "NEXTSURAFACING", "PREVSURAFACING", "NEXTJUSUFACING",
+        "PREVJUSUFACING",
     };
     return names;
 }

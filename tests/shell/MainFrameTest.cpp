@@ -3,6 +3,7 @@
 // buttons go together.
 
 #include "Commands.h"
+#include "NavigationBar.h"
 #include "MainFrame.h"
 #include "SkinButton.h"
 #include "SkinLibrary.h"
@@ -10,6 +11,7 @@
 
 #include <QDir>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -125,6 +127,99 @@ TEST_F(FrameTest, ArrowKeysPutTheFocusInTheColumn)
     EXPECT_LE(button->id(), cmd::Options);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_FALSE(frame->button(cmd::Search)->isEnabled()) << "commands not built yet are disabled";
+}
+
+// The view's navigation, as a reader drives it.
+class NavigationTest : public FrameTest {
+protected:
+    PageView& view() { return frame->pageView(); }
+    NavigationBar& bar() { return view().navigationBar(); }
+    void typePage(const char* text)
+    {
+        QLineEdit* field = frame->findChild<QLineEdit*>();
+        ASSERT_TRUE(field);
+        field->setFocus();
+        field->selectAll();
+        QTest::keyClick(field, Qt::Key_Delete);
+        QTest::keyClicks(field, QString::fromLatin1(text)); // the field takes digits only
+        QTest::keyClick(field, Qt::Key_Return);
+    }
+};
+
+TEST_F(NavigationTest, PagesWrapAtTheEndAndStopAtTheStart)
+{
+    frame->command(cmd::WidePage);
+    typePage("604");
+    EXPECT_EQ(view().position().page, 604);
+    frame->command(NavigationBar::NextPage);
+    EXPECT_EQ(view().position().page, 1) << "past the last page is the first";
+    frame->command(NavigationBar::PreviousPage);
+    EXPECT_EQ(view().position().page, 1) << "before the first stays";
+    for (const char* typed : {"", "abc", "0"}) {
+        typePage("9");
+        typePage(typed);
+        EXPECT_EQ(view().position().page, 1) << typed;
+    }
+    typePage("999");
+    EXPECT_EQ(view().position().page, 604) << "clamped";
+}
+
+TEST_F(NavigationTest, FacingPagesGoByPairs)
+{
+    typePage("5");
+    EXPECT_EQ(view().position().page, 5);
+    EXPECT_EQ(bar().pageText(), QStringLiteral("6"));
+    EXPECT_EQ(view().lastRequest().page, 5);
+    EXPECT_TRUE(view().lastRequest().twoPages);
+    typePage("604");
+    EXPECT_EQ(view().lastRequest().page, 603);
+    frame->command(NavigationBar::NextPage);
+    EXPECT_EQ(view().lastRequest().page, 1) << "604 → the pair 1/2";
+    EXPECT_EQ(bar().pageText(), QStringLiteral("2"));
+    // Back a sura from the second sura does nothing over facing pages.
+    typePage("3");
+    ASSERT_EQ(view().position().sura, 2);
+    frame->command(NavigationBar::PreviousSura);
+    EXPECT_EQ(view().position().page, 3);
+}
+
+TEST_F(NavigationTest, JuzWrapsFromTheLastToTheFirst)
+{
+    frame->command(cmd::WidePage);
+    typePage("590");
+    ASSERT_EQ(view().position().juz, 30);
+    frame->command(NavigationBar::NextJuz);
+    EXPECT_EQ(view().position().juz, 1);
+    EXPECT_EQ(view().position().page, 1);
+    frame->command(NavigationBar::PreviousJuz);
+    EXPECT_EQ(view().position().juz, 1) << "nothing before juz 1";
+}
+
+TEST_F(NavigationTest, EveryPageShowsItsSuraAndJuz)
+{
+    frame->command(cmd::WidePage);
+    typePage("1");
+    const QuranTables& tables = frame->tables();
+    for (int page = 1; page <= 604; ++page) {
+        const PageRecord r = tables.pageRecord(page - 1);
+        ASSERT_EQ(view().position().page, page);
+        EXPECT_EQ(bar().suraIndex(), r.sura - 1) << page;
+        EXPECT_EQ(bar().juzIndex(), r.juz - 1) << page;
+        EXPECT_EQ(bar().pageText(), QString::number(page));
+        frame->command(NavigationBar::NextPage);
+    }
+    EXPECT_EQ(view().position().page, 1);
+}
+
+TEST_F(NavigationTest, PageKeysTurnThePages)
+{
+    frame->command(cmd::WidePage);
+    typePage("10");
+    QTest::keyClick(frame.get(), Qt::Key_PageDown);
+    EXPECT_EQ(view().position().page, 11);
+    QTest::keyClick(frame.get(), Qt::Key_PageUp);
+    QTest::keyClick(frame.get(), Qt::Key_PageUp);
+    EXPECT_EQ(view().position().page, 9);
 }
 
 } // namespace

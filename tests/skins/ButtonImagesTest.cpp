@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 using namespace skintest;
 
 namespace {
@@ -28,8 +30,11 @@ TEST_P(ToolButton, HasFourStatesThatDrawAtOneAndTwoTimesTheirSize)
 {
     const QString base = GetParam();
     const QSize design = skins().designSize(base + "U");
-    ASSERT_EQ(design.height(), 30);
-    ASSERT_TRUE(design.width() == 40 || design.width() == 20) << design.width();
+    // The column's full and half buttons, and the page view bar's buttons in
+    // the page layouts and over the facing pages.
+    const QSize sizes[] = {{40, 30}, {20, 30}, {15, 23}, {15, 17}};
+    ASSERT_NE(std::find(std::begin(sizes), std::end(sizes), design), std::end(sizes))
+        << design.width() << " x " << design.height();
     for (const char* state : {"U", "D", "F", "DF"}) {
         const QString name = base + state;
         ASSERT_TRUE(skins().hasImage(name)) << name.toStdString();

@@ -11,6 +11,12 @@ SkinButton::SkinButton(const SkinLibrary& skins, const QString& baseName, int id
     setFocusPolicy(Qt::StrongFocus);
 }
 
+void SkinButton::setBaseName(const QString& baseName)
+{
+    m_base = baseName;
+    update();
+}
+
 void SkinButton::setOn(bool on)
 {
     if (on == m_on)

@@ -14,6 +14,8 @@ public:
     SkinButton(const SkinLibrary& skins, const QString& baseName, int id, QWidget* parent);
 
     int id() const { return m_id; }
+    // Draws from another base name's images from now on.
+    void setBaseName(const QString& baseName);
     // The "on" look of a toggle.
     void setOn(bool on);
     bool isOn() const { return m_on; }

@@ -1,0 +1,196 @@
+#include "NavigationBar.h"
+
+#include "QuranTables.h"
+#include "SkinButton.h"
+#include "SkinLibrary.h"
+#include "ViewGeometry.h"
+
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+using namespace pageview;
+
+namespace {
+
+// The tooltips of the bar's controls.
+const char* const kSuras = "السور";
+const char* const kJuz = "الأجزاء";
+const char* const kAyas = "الآيات";
+const char* const kPage = "رقم الصفحة";
+
+QString suraEntry(const QuranTables& tables, int index)
+{
+    return QStringLiteral("%1 - %2").arg(tables.suraName(index)).arg(index + 1);
+}
+
+} // namespace
+
+NavigationBar::NavigationBar(QWidget* view, const QuranTables& tables, const SkinLibrary& skins)
+    : QObject(view), m_view(view), m_tables(tables), m_skins(skins)
+{
+    m_suras = new QComboBox(view);
+    m_suras->setToolTip(QString::fromUtf8(kSuras));
+    for (int i = 0; i < QuranTables::kSuras; ++i)
+        m_suras->addItem(suraEntry(tables, i));
+    m_juz = new QComboBox(view);
+    connect(m_suras, qOverload<int>(&QComboBox::activated), this, &NavigationBar::suraChosen);
+    connect(m_juz, qOverload<int>(&QComboBox::activated), this, &NavigationBar::juzChosen);
+
+    m_page = new QLineEdit(view);
+    m_page->setToolTip(QString::fromUtf8(kPage));
+    m_page->setAlignment(Qt::AlignCenter);
+    m_page->setMaxLength(3);
+    m_page->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), m_page));
+    m_page->setFont(QFont(QStringLiteral("Qindar Dialog")));
+    m_page->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFFE6; border: none; border-top: 1px solid #EB7D73;"
+                                         " border-bottom: 1px solid #EB7D73; }"));
+    m_page->installEventFilter(this);
+    setPageText(1);
+
+    m_nextSura = button("NEXTSURA", NextSura);
+    m_previousSura = button("PREVSURA", PreviousSura);
+    m_nextJuz = button("NEXTJUSU", NextJuz);
+    m_previousJuz = button("PREVJUSU", PreviousJuz);
+    m_nextPage = button("NEXTSURA", NextPage);
+    m_previousPage = button("PREVJUSU", PreviousPage);
+    m_nextSura->setToolTip(QString::fromUtf8("السورة التالية"));
+    m_previousSura->setToolTip(QString::fromUtf8("السورة السابقة"));
+    m_nextPage->setToolTip(QString::fromUtf8("الصفحة التالية"));
+    m_previousPage->setToolTip(QString::fromUtf8("الصفحة السابقة"));
+    listJuz();
+
+    for (QLabel** label : {&m_suraLabel, &m_juzLabel, &m_pageLabel}) {
+        *label = new QLabel(view);
+        (*label)->setAlignment(Qt::AlignCenter);
+        (*label)->setFont(QFont(QStringLiteral("Qindar Dialog")));
+        (*label)->setStyleSheet(QStringLiteral("QLabel { color: #1F5C58; background: #FFFFE6; }"));
+        (*label)->hide();
+    }
+}
+
+SkinButton* NavigationBar::button(const char* base, int id)
+{
+    auto* b = new SkinButton(m_skins, QString::fromLatin1(base), id, m_view);
+    b->setFocusPolicy(Qt::NoFocus);
+    connect(b, &QAbstractButton::clicked, this, [this, id] { emit command(id); });
+    return b;
+}
+
+void NavigationBar::listJuz()
+{
+    m_juz->clear();
+    for (int j = 1; j <= QuranTables::kJuz; ++j)
+        m_juz->addItem(QString::number(j));
+    m_juz->setToolTip(QString::fromUtf8(kJuz));
+    m_nextJuz->setToolTip(QString::fromUtf8("الجزء التالي"));
+    m_previousJuz->setToolTip(QString::fromUtf8("الجزء السابق"));
+}
+
+void NavigationBar::listAyas(int ayaCount)
+{
+    m_juz->clear();
+    for (int a = 1; a <= ayaCount; ++a)
+        m_juz->addItem(QString::number(a));
+    m_juz->setToolTip(QString::fromUtf8(kAyas));
+    m_nextJuz->setToolTip(QString::fromUtf8("الآية التالية"));
+    m_previousJuz->setToolTip(QString::fromUtf8("الآية السابقة"));
+}
+
+QString NavigationBar::pageText() const
+{
+    return m_page->text();
+}
+
+void NavigationBar::setPageText(int page)
+{
+    m_page->setText(QString::number(page));
+}
+
+int NavigationBar::suraIndex() const
+{
+    return m_suras->currentIndex();
+}
+
+void NavigationBar::selectSura(int index)
+{
+    m_suras->setCurrentIndex(index);
+}
+
+int NavigationBar::juzIndex() const
+{
+    return m_juz->currentIndex();
+}
+
+void NavigationBar::selectJuz(int index)
+{
+    m_juz->setCurrentIndex(index);
+}
+
+void NavigationBar::showLabels(const QString& sura, int juz, int page)
+{
+    m_suraLabel->setText(sura);
+    m_juzLabel->setText(QString::fromUtf8("الجزء - %1").arg(juz));
+    m_pageLabel->setText(QString::number(page));
+}
+
+
+void NavigationBar::place(int layout, bool hints, double s, int originX, int canvasWidth)
+{
+    const bool facing = layout == 1 && !hints;
+    const bool full = layout == 1;
+    const int h = full ? 17 : 23;
+    const int y = layout != 1 ? px(33, s) - 23 : (hints ? static_cast<int>(16 * s - 16 + 0.5) : 0);
+    const int first = originX + (layout != 1 ? px(320, s) : px(hints ? 130 : 70, s));
+    const int second = originX + (layout != 1 ? px(635, s) : px(hints ? 350 : 290, s));
+    const int suraWidth = full ? 80 : 114;
+    const int juzAt = full ? 109 : 143;
+    const int juzWidth = full ? 80 : 94;
+    const int nextJuzAt = full ? 189 : 237;
+    const QString suffix = full ? QStringLiteral("FACING") : QString();
+    m_nextSura->setBaseName(QStringLiteral("NEXTSURA") + suffix);
+    m_previousSura->setBaseName(QStringLiteral("PREVSURA") + suffix);
+    m_nextJuz->setBaseName(QStringLiteral("NEXTJUSU") + suffix);
+    m_previousJuz->setBaseName(QStringLiteral("PREVJUSU") + suffix);
+    m_nextPage->setBaseName(QStringLiteral("NEXTSURA") + suffix);
+    m_previousPage->setBaseName(QStringLiteral("PREVJUSU") + suffix);
+
+    m_nextSura->setGeometry(first, y, 15, h);
+    m_previousSura->setGeometry(first + 15, y, 15, h);
+    m_suras->setGeometry(first + 30, y, suraWidth, h);
+    m_juz->setGeometry(first + juzAt, y, juzWidth, h);
+    m_nextJuz->setGeometry(first + nextJuzAt, y, 15, h);
+    m_previousJuz->setGeometry(first + nextJuzAt + 15, y, 15, h);
+    m_nextPage->setGeometry(second, y, 15, h);
+    m_page->setGeometry(second + 15, y, 30, h);
+    m_previousPage->setGeometry(second + 45, y, 15, h);
+    // The page field and its buttons have no use in the one-aya layout.
+    const bool pages = layout != 2 && m_visible;
+    for (QWidget* w : std::initializer_list<QWidget*>{m_suras, m_juz, m_nextSura, m_previousSura, m_nextJuz, m_previousJuz})
+        w->setVisible(m_visible);
+    m_nextPage->setVisible(pages);
+    m_page->setVisible(pages);
+    m_previousPage->setVisible(pages);
+    const int right = originX + canvasWidth;
+    m_juzLabel->setGeometry(right - 208 - px(70, s), 0, 90, 17);
+    m_suraLabel->setGeometry(right - 110 - px(70, s), 0, 100, 17);
+    m_pageLabel->setGeometry(right - 58 - px(290, s), 0, 40, 17);
+    for (QLabel* label : {m_suraLabel, m_juzLabel, m_pageLabel})
+        label->setVisible(facing && m_visible);
+}
+
+bool NavigationBar::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_page && event->type() == QEvent::KeyPress) {
+        if (!m_typingAllowed())
+            return true; // nothing is typed while the recitation library is busy
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
+            emit pageEntered();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

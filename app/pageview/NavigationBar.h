@@ -1,0 +1,92 @@
+#pragma once
+// The page view's navigation bar: the sura and juz selectors (the juz
+// selector lists the ayas of the sura in the one-aya layout), the page
+// number field, the previous/next buttons of sura, juz and page, and the
+// three labels of the facing layout, placed for each layout.
+
+#include <QObject>
+#include <QString>
+
+#include <functional>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class QuranTables;
+class SkinButton;
+class SkinLibrary;
+
+class NavigationBar : public QObject {
+    Q_OBJECT
+public:
+    // The commands the bar's buttons send.
+    enum Command : int {
+        NextPage = 32778,
+        PreviousPage = 32779,
+        StartOfSura = 32781,
+        NextSura = 32782,
+        PreviousSura = 32783,
+        StartOfJuz = 32784,
+        NextJuz = 32785,
+        PreviousJuz = 32786,
+        StartOfHizb = 32788,
+        NextHizb = 32789,
+        PreviousHizb = 32790,
+        StartOfQuarter = 32792,
+        NextQuarter = 32808,
+        PreviousQuarter = 32809,
+    };
+
+    NavigationBar(QWidget* view, const QuranTables& tables, const SkinLibrary& skins);
+
+    // Places the controls for a layout (0 wide, 1 full, 2 one aya) at the
+    // view's scale, inside a canvas starting at `originX`.
+    void place(int layout, bool hints, double scale, int originX, int canvasWidth);
+
+    QString pageText() const;
+    void setPageText(int page);
+    int suraIndex() const;
+    void selectSura(int index);
+    int juzIndex() const;
+    void selectJuz(int index);
+    // The juz selector: the 30 juz, or the ayas of a sura.
+    void listJuz();
+    void listAyas(int ayaCount);
+    // The facing layout's labels.
+    void showLabels(const QString& sura, int juz, int page);
+    // Asked at each key press in the page field; nothing is typed while it says no.
+    void setTypingAllowed(std::function<bool()> allowed) { m_typingAllowed = std::move(allowed); }
+    // Shows or hides the bar from the next placing on.
+    void setVisible(bool visible) { m_visible = visible; }
+
+signals:
+    void command(int id);
+    void suraChosen(int index);
+    void juzChosen(int index);
+    void pageEntered();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    SkinButton* button(const char* base, int id);
+
+    QWidget* m_view;
+    const QuranTables& m_tables;
+    const SkinLibrary& m_skins;
+    QComboBox* m_suras = nullptr;
+    QComboBox* m_juz = nullptr;
+    QLineEdit* m_page = nullptr;
+    SkinButton* m_nextSura = nullptr;
+    SkinButton* m_previousSura = nullptr;
+    SkinButton* m_nextJuz = nullptr;
+    SkinButton* m_previousJuz = nullptr;
+    SkinButton* m_nextPage = nullptr;
+    SkinButton* m_previousPage = nullptr;
+    QLabel* m_suraLabel = nullptr;
+    QLabel* m_juzLabel = nullptr;
+    QLabel* m_pageLabel = nullptr;
+    std::function<bool()> m_typingAllowed = [] { return true; };
+    bool m_visible = true;
+};
