@@ -1,0 +1,7 @@
+#include "LastChoices.h"
+
+LastChoices& lastChoices()
+{
+    static LastChoices choices;
+    return choices;
+}

@@ -1,0 +1,9 @@
+#include "SuraComboBox.h"
+
+#include "QuranTables.h"
+
+CSuraComboBox::CSuraComboBox(const QuranTables& tables, QWidget* parent) : SelectorComboBox(kItemHeight, parent)
+{
+    for (int i = 0; i < QuranTables::kSuras; ++i)
+        addItem(QStringLiteral("%1 - %2").arg(tables.suraName(i)).arg(i + 1));
+}

@@ -1,0 +1,87 @@
+// The page view's sura and juz selectors: their entries, item heights and
+// refilling, and what a choice does to the face and the focus.
+
+#include "JusuNumberComboBox.h"
+#include "NavigationUiSupport.h"
+#include "SuraComboBox.h"
+
+#include <QAbstractItemView>
+#include <QLineEdit>
+
+namespace {
+
+class Selectors : public NavigationUiTest {};
+
+TEST_F(Selectors, TheSuraSelectorListsEverySura)
+{
+    QWidget bar;
+    CSuraComboBox suras(tables(), &bar);
+    ASSERT_EQ(suras.count(), 114);
+    struct Case {
+        int index;
+        const char* text;
+    };
+    const Case cases[] = {{0, "الفاتحة - 1"}, {2, "ال عمران - 3"}, {37, "ص - 38"}, {113, "الناس - 114"}};
+    for (const Case& c : cases)
+        EXPECT_EQ(suras.itemText(c.index), QString::fromUtf8(c.text)) << c.index;
+    for (int i = 0; i < 114; ++i)
+        EXPECT_EQ(suras.itemText(i), tables().suraName(i) + " - " + QString::number(i + 1)) << i;
+    EXPECT_EQ(suras.view()->sizeHintForRow(0), 20);
+    EXPECT_EQ(suras.layoutDirection(), Qt::RightToLeft);
+}
+
+TEST_F(Selectors, TheJuzSelectorListsTheJuzOrTheAyasOfASura)
+{
+    QWidget bar;
+    CJusuNumberComboBox juz(&bar);
+    struct Step {
+        int ayasOfSura; // 0: the juz
+        int count;
+        const char* first;
+        const char* last;
+    };
+    const Step steps[] = {
+        {0, 30, "الجزء - 1", "الجزء - 30"},
+        {2, 286, "الاية - 1", "الاية - 286"},
+        {108, 3, "الاية - 1", "الاية - 3"},
+        {0, 30, "الجزء - 1", "الجزء - 30"},
+    };
+    for (const Step& s : steps) {
+        if (s.ayasOfSura)
+            juz.listAyas(tables().suraRecord(s.ayasOfSura - 1).ayas);
+        else
+            juz.listJuz();
+        ASSERT_EQ(juz.count(), s.count) << s.ayasOfSura;
+        EXPECT_EQ(juz.listsAyas(), s.ayasOfSura != 0);
+        EXPECT_EQ(juz.itemText(0), QString::fromUtf8(s.first)) << s.ayasOfSura;
+        EXPECT_EQ(juz.itemText(s.count - 1), QString::fromUtf8(s.last)) << s.ayasOfSura;
+        EXPECT_EQ(juz.currentIndex(), 0) << s.ayasOfSura;
+        EXPECT_EQ(juz.view()->sizeHintForRow(0), 25);
+    }
+}
+
+TEST_F(Selectors, AChoiceDimsTheFaceAndHandsTheFocusBack)
+{
+    QWidget bar;
+    bar.setFocusPolicy(Qt::StrongFocus);
+    auto* juz = new CJusuNumberComboBox(&bar);
+    auto* suras = new CSuraComboBox(tables(), &bar);
+    suras->move(0, 40);
+    bar.resize(200, 80);
+    bar.show();
+    bar.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&bar));
+    for (SelectorComboBox* box : {static_cast<SelectorComboBox*>(juz), static_cast<SelectorComboBox*>(suras)}) {
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), box->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(box, &enter);
+        ASSERT_TRUE(box->lit());
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        QTest::keyClick(box, Qt::Key_Down);
+        EXPECT_EQ(box->currentIndex(), 1);
+        EXPECT_FALSE(box->lit());
+        EXPECT_TRUE(bar.hasFocus());
+    }
+}
+
+} // namespace
