@@ -1,8 +1,10 @@
 #include "NavigationBar.h"
 
+#include "JusuNumberComboBox.h"
 #include "QuranTables.h"
 #include "SkinButton.h"
 #include "SkinLibrary.h"
+#include "SuraComboBox.h"
 #include "ViewGeometry.h"
 
 #include <QComboBox>
@@ -21,21 +23,14 @@ const char* const kJuz = "الأجزاء";
 const char* const kAyas = "الآيات";
 const char* const kPage = "رقم الصفحة";
 
-QString suraEntry(const QuranTables& tables, int index)
-{
-    return QStringLiteral("%1 - %2").arg(tables.suraName(index)).arg(index + 1);
-}
-
 } // namespace
 
 NavigationBar::NavigationBar(QWidget* view, const QuranTables& tables, const SkinLibrary& skins)
     : QObject(view), m_view(view), m_tables(tables), m_skins(skins)
 {
-    m_suras = new QComboBox(view);
+    m_suras = new CSuraComboBox(tables, view);
     m_suras->setToolTip(QString::fromUtf8(kSuras));
-    for (int i = 0; i < QuranTables::kSuras; ++i)
-        m_suras->addItem(suraEntry(tables, i));
-    m_juz = new QComboBox(view);
+    m_juz = new CJusuNumberComboBox(view);
     connect(m_suras, qOverload<int>(&QComboBox::activated), this, &NavigationBar::suraChosen);
     connect(m_juz, qOverload<int>(&QComboBox::activated), this, &NavigationBar::juzChosen);
 
@@ -81,9 +76,7 @@ SkinButton* NavigationBar::button(const char* base, int id)
 
 void NavigationBar::listJuz()
 {
-    m_juz->clear();
-    for (int j = 1; j <= QuranTables::kJuz; ++j)
-        m_juz->addItem(QString::number(j));
+    m_juz->listJuz();
     m_juz->setToolTip(QString::fromUtf8(kJuz));
     m_nextJuz->setToolTip(QString::fromUtf8("الجزء التالي"));
     m_previousJuz->setToolTip(QString::fromUtf8("الجزء السابق"));
@@ -91,9 +84,7 @@ void NavigationBar::listJuz()
 
 void NavigationBar::listAyas(int ayaCount)
 {
-    m_juz->clear();
-    for (int a = 1; a <= ayaCount; ++a)
-        m_juz->addItem(QString::number(a));
+    m_juz->listAyas(ayaCount);
     m_juz->setToolTip(QString::fromUtf8(kAyas));
     m_nextJuz->setToolTip(QString::fromUtf8("الآية التالية"));
     m_previousJuz->setToolTip(QString::fromUtf8("الآية السابقة"));
@@ -157,6 +148,8 @@ void NavigationBar::place(int layout, bool hints, double s, int originX, int can
     m_nextPage->setBaseName(QStringLiteral("NEXTSURA") + suffix);
     m_previousPage->setBaseName(QStringLiteral("PREVJUSU") + suffix);
 
+    m_suras->setFullLayout(full);
+    m_juz->setFullLayout(full);
     m_nextSura->setGeometry(first, y, 15, h);
     m_previousSura->setGeometry(first + 15, y, 15, h);
     m_suras->setGeometry(first + 30, y, suraWidth, h);

@@ -9,7 +9,8 @@
 
 #include <functional>
 
-class QComboBox;
+class CJusuNumberComboBox;
+class CSuraComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
@@ -75,8 +76,8 @@ private:
     QWidget* m_view;
     const QuranTables& m_tables;
     const SkinLibrary& m_skins;
-    QComboBox* m_suras = nullptr;
-    QComboBox* m_juz = nullptr;
+    CSuraComboBox* m_suras = nullptr;
+    CJusuNumberComboBox* m_juz = nullptr;
     QLineEdit* m_page = nullptr;
     SkinButton* m_nextSura = nullptr;
     SkinButton* m_previousSura = nullptr;

@@ -229,6 +229,25 @@ void PageView::Move(const pageview::Destination& d)
         m_pendingScroll = d.scrollFraction;
 }
 
+void PageView::Move(const NavigationTarget& target)
+{
+    const ViewPosition& t = target.position;
+    Position p = m_position;
+    if (t.suraIndex >= 0)
+        p.sura = t.suraIndex + 1;
+    if (t.page >= 0)
+        p.page = t.page;
+    if (t.juzIndex >= 0)
+        p.juz = t.juzIndex + 1;
+    if (t.ayaIndex >= 0)
+        p.aya = t.ayaIndex + 1;
+    if (m_layout == OneAya && p.sura != m_position.sura)
+        m_bar->listAyas(m_host.tables().suraRecord(p.sura - 1).ayas);
+    moveTo(p);
+    if (target.scrollFraction)
+        m_pendingScroll = std::max(0.0, *target.scrollFraction);
+}
+
 void PageView::showPositionInBar()
 {
     m_bar->selectSura(m_position.sura - 1);
@@ -279,6 +298,17 @@ void PageView::ScrollToAya(int sura, int aya)
     m_renderer.useEngine()->getIyaInfo(static_cast<short>(sura), static_cast<short>(aya), &page, &line);
     m_pendingScroll = std::max(0.0, (line - 1.2) / 15);
     update();
+}
+
+void PageView::ShowSuraHeader(int suraIndex, bool labelOnly)
+{
+    if (labelOnly) {
+        const pageview::Destination odd = m_navigation.atPage(oddPageOf(m_position.page));
+        m_bar->showLabels(QStringLiteral("%1 - %2").arg(m_host.tables().suraName(suraIndex)).arg(suraIndex + 1), odd.juz, odd.page);
+    } else {
+        m_bar->selectSura(suraIndex);
+    }
+    m_position.sura = suraIndex + 1;
 }
 
 void PageView::stepAya(int delta)

@@ -6,6 +6,7 @@
 // footers. All its geometry is on a 740 × 580 logical canvas times its scale.
 
 #include "MTSQTEngine.h"
+#include "NavigationTarget.h"
 #include "PageNavigation.h"
 #include "ViewBitmaps.h"
 
@@ -88,6 +89,8 @@ public:
     void moveTo(const Position& position);
     // Moves to a destination of a navigation command, scrolled as it says.
     void Move(const pageview::Destination& destination);
+    // Moves where an index or go-to dialog says: its fields at −1 stay.
+    void Move(const NavigationTarget& target);
     // The navigation commands of the bar and the keyboard; false for a
     // command that is not the view's.
     bool handleCommand(int id);
@@ -97,6 +100,9 @@ public:
     int GetPageNumber() const;
     // Scrolls the page so that an aya's line shows near the top.
     void ScrollToAya(int sura, int aya);
+    // Makes a sura (0-based index) the current one, showing it in the facing
+    // layout's label or choosing it in the selector.
+    void ShowSuraHeader(int suraIndex, bool labelOnly);
     NavigationBar& navigationBar() { return *m_bar; }
 
     Layout layout() const { return m_layout; }

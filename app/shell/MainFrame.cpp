@@ -1,6 +1,12 @@
 #include "MainFrame.h"
 
 #include "AboutBox.h"
+#include "GotoJuzuHezebDlg.h"
+#include "GotoPageDlg.h"
+#include "GotoSoraAyaDlg.h"
+#include "IndexBackdrop.h"
+#include "IndexDialog.h"
+#include "BrowseMenu.h"
 #include "Commands.h"
 #include "SkinButton.h"
 #include "SkinLibrary.h"
@@ -26,10 +32,40 @@ namespace {
 constexpr int kBorder = 10;
 constexpr int kRightBorder = 49;
 
-// The commands built so far; the other buttons are there, and disabled.
+// The navigation commands, which the page view carries out.
+bool isViewCommand(int id)
+{
+    switch (id) {
+    case NavigationBar::NextPage:
+    case NavigationBar::PreviousPage:
+    case NavigationBar::StartOfSura:
+    case NavigationBar::NextSura:
+    case NavigationBar::PreviousSura:
+    case NavigationBar::StartOfJuz:
+    case NavigationBar::NextJuz:
+    case NavigationBar::PreviousJuz:
+    case NavigationBar::StartOfHizb:
+    case NavigationBar::NextHizb:
+    case NavigationBar::PreviousHizb:
+    case NavigationBar::StartOfQuarter:
+    case NavigationBar::NextQuarter:
+    case NavigationBar::PreviousQuarter:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The commands built so far; the other buttons and items are there, and disabled.
 bool available(int id)
 {
     switch (id) {
+    case cmd::Index:
+    case cmd::GoToPage:
+    case cmd::GoToPageOfBook:
+    case cmd::GoToJuzHizb:
+    case cmd::GoToSuraAya:
+    case cmd::Browse:
     case cmd::WidePage:
     case cmd::FullPage:
     case cmd::OneAya:
@@ -41,7 +77,7 @@ bool available(int id)
     case cmd::About:
         return true;
     default:
-        return false;
+        return isViewCommand(id);
     }
 }
 
@@ -58,14 +94,17 @@ MainFrame::MainFrame(const FrameOptions& options, const SkinLibrary& skins, shor
     m_voxline.SetVolume(options.volume);
     m_view = new PageView(m_renderer, *this, options.view, this);
     m_view->setFirstPaintPending();
+    // Started with 1, the reader asks for a sura and aya once the first
+    // facing pages are shown.
     connect(m_view, &PageView::firstFacingPagesPainted, this, [this] {
         if (m_commandLine == 1)
-            emit goToAyaWanted();
+            openGoToAya();
     });
     createButtons();
     // Page Down and Page Up turn the pages wherever the focus is.
     for (auto [key, id] : {std::pair{Qt::Key_PageDown, NavigationBar::NextPage}, std::pair{Qt::Key_PageUp, NavigationBar::PreviousPage}})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, id = id] { command(id); });
+    m_browseMenu = shell::makeBrowseMenu(this, [this](int id) { command(id); }, available);
     m_helpMenu = new QMenu(this);
     for (int id : {cmd::HelpManual, cmd::About}) {
         QAction* action = m_helpMenu->addAction(shell::text(id), this, [this, id] { command(id); });
@@ -171,12 +210,66 @@ void MainFrame::command(int id)
     case cmd::HelpMenu:
         m_helpMenu->popup(mapToGlobal(QPoint(width() - 46, 8)));
         break;
+    case cmd::Index: {
+        // The index over a plain backdrop that hides the page.
+        const IndexBackdrop backdrop(m_view);
+        CIndexDialog index(m_tables, viewLayout(), ayaLocator(), navigator(), m_view);
+        index.exec();
+        break;
+    }
+    case cmd::GoToPage:
+    case cmd::GoToPageOfBook: {
+        CGotoPageDlg dialog(QuranTables::kPages, this);
+        if (dialog.exec() == QDialog::Accepted)
+            m_view->Move(NavigationTarget{positionOfPage(m_tables, dialog.page()), std::nullopt});
+        break;
+    }
+    case cmd::GoToSuraAya:
+        openGoToAya();
+        break;
+    case cmd::GoToJuzHizb: {
+        CGotoJuzuHezebDlg dialog(m_tables, ayaLocator(), navigator(), this);
+        dialog.exec();
+        break;
+    }
+    case cmd::Browse: {
+        // Below the button, right-aligned with it.
+        const QRect b = m_buttons[cmd::Browse]->geometry();
+        m_browseMenu->popup(mapToGlobal(QPoint(b.right() - m_browseMenu->sizeHint().width(), b.bottom())));
+        break;
+    }
     case cmd::About:
         showAbout();
         break;
     default:
         break;
     }
+}
+
+void MainFrame::openGoToAya()
+{
+    CGotoSoraAyaDlg dialog(m_tables, viewLayout(), ayaLocator(), navigator(), this);
+    dialog.exec();
+}
+
+ViewLayout MainFrame::viewLayout() const
+{
+    return m_view->layout() == PageView::OneAya ? ViewLayout::OneAya : ViewLayout::Pages;
+}
+
+AyaLocator MainFrame::ayaLocator()
+{
+    return [this](int sura, int aya) {
+        short page = 0;
+        short line = 0;
+        m_renderer.useEngine()->getIyaInfo(static_cast<short>(sura), static_cast<short>(aya), &page, &line);
+        return AyaPlace{page, line};
+    };
+}
+
+Navigate MainFrame::navigator()
+{
+    return [this](const NavigationTarget& target) { m_view->Move(target); };
 }
 
 void MainFrame::showAbout()

@@ -5,6 +5,7 @@
 // frame with the column of tool buttons at its right edge, and carries out
 // the commands of its buttons and menus.
 
+#include "NavigationTarget.h"
 #include "PageView.h"
 
 #include "QuranTables.h"
@@ -59,10 +60,6 @@ public:
     bool recitationBusy() const override;
     void focusToolColumn() override;
 
-signals:
-    // The reader asked for the go-to sura/aya dialog (started with 1).
-    void goToAyaWanted();
-
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -75,6 +72,10 @@ private:
     void setLayoutCommand(PageView::Layout layout);
     void showButtonStates();
     void showAbout();
+    void openGoToAya();
+    ViewLayout viewLayout() const;
+    AyaLocator ayaLocator();
+    Navigate navigator();
 
     const SkinLibrary& m_skins;
     FrameOptions m_options;
@@ -85,6 +86,7 @@ private:
     PageView* m_view = nullptr;
     std::map<int, SkinButton*> m_buttons;
     QMenu* m_helpMenu = nullptr;
+    QMenu* m_browseMenu = nullptr;
     long m_recitationAyaId = -1;
     bool m_reciting = false;
 };

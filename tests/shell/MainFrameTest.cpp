@@ -3,6 +3,7 @@
 // buttons go together.
 
 #include "Commands.h"
+#include "GotoSoraAyaDlg.h"
 #include "NavigationBar.h"
 #include "MainFrame.h"
 #include "SkinButton.h"
@@ -13,6 +14,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -209,6 +211,45 @@ TEST_F(NavigationTest, EveryPageShowsItsSuraAndJuz)
         frame->command(NavigationBar::NextPage);
     }
     EXPECT_EQ(view().position().page, 1);
+}
+
+TEST_F(NavigationTest, TheGoToPageDialogMovesTheView)
+{
+    frame->command(cmd::WidePage);
+    // The dialog is modal: it is answered as a reader would, once it shows.
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        QLineEdit* field = dialog->findChild<QLineEdit*>();
+        ASSERT_TRUE(field);
+        field->selectAll();
+        QTest::keyClicks(field, QStringLiteral("77"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    frame->command(cmd::GoToPage);
+    EXPECT_EQ(view().position().page, 77);
+    EXPECT_EQ(view().position().sura, frame->tables().pageRecord(76).sura);
+    EXPECT_EQ(bar().pageText(), QStringLiteral("77"));
+}
+
+TEST(StartUp, StartedWithOneAsksForAnAyaOnceThePagesShow)
+{
+    QDir::setCurrent(QINDAR_DATA_DIR);
+    const SkinLibrary skins;
+    MainFrame frame(FrameOptions{}, skins, 1);
+    frame.show();
+    bool asked = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        if (auto* dialog = dynamic_cast<CGotoSoraAyaDlg*>(QApplication::activeModalWidget())) {
+            asked = true;
+            dialog->reject();
+        }
+    });
+    watch.start(20);
+    for (int i = 0; i < 500 && !asked; ++i)
+        QTest::qWait(20);
+    EXPECT_TRUE(asked);
 }
 
 TEST_F(NavigationTest, PageKeysTurnThePages)
