@@ -22,6 +22,13 @@ QImage view(const DibHandle& dib)
     return dib ? dib->image() : QImage();
 }
 
+// The part of a shrunk picture from row `top` down that is drawn: its last
+// row and column are the filter's darkened cut edges.
+QRect drawnPart(const QImage& image, int top)
+{
+    return QRect(0, top, image.width() - 1, image.height() - 1 - top);
+}
+
 } // namespace
 
 QSize PageView::canvasSize(bool full) const
@@ -134,11 +141,11 @@ void PageView::paintWide(QPainter& p, bool oneAya)
         drawClipped(p, main, QPoint(px(156, s), px(35, s)), oneAya ? 0 : scroll, px(355, s),
                     QRect(QPoint(px(156, s), px(35, s)), QSize(main.width(), px(355, s))), 22 * s);
         if (!bar.isNull())
-            p.drawImage(QPoint(px(90, s), px(67, s)), bar, QRect(0, 0, bar.width(), std::min(bar.height(), px(302, s))));
+            p.drawImage(QPoint(px(90, s), px(67, s)), bar, drawnPart(bar, 0) & QRect(0, 0, bar.width(), px(302, s)));
         else
             p.fillRect(scaledRect(83, 67, 148, 369, s), colourRef(kBarColour));
         if (!side.isNull())
-            p.drawImage(0, 0, side);
+            p.drawImage(QPoint(0, 0), side, drawnPart(side, 0));
         drawFooterRows(p);
         break;
     case WideLegend:
@@ -146,19 +153,19 @@ void PageView::paintWide(QPainter& p, bool oneAya)
                     QRect(QPoint(px(156, s), px(35, s)), QSize(main.width(), px(535, s))), 22 * s);
         if (!bar.isNull()) {
             const int top = oneAya ? 0 : std::min(bar.height(), scroll + px(35, s));
-            p.drawImage(QPoint(px(90, s), px(67, s)), bar, QRect(0, top, bar.width(), std::min(bar.height() - top, px(486, s))));
+            p.drawImage(QPoint(px(90, s), px(67, s)), bar, drawnPart(bar, top) & QRect(0, top, bar.width(), px(486, s)));
         } else {
             p.fillRect(scaledRect(83, 67, 148, 554, s), colourRef(kBarColour));
         }
         if (!side.isNull())
-            p.drawImage(0, 0, side);
+            p.drawImage(QPoint(0, 0), side, drawnPart(side, 0));
         break;
     default:
         drawClipped(p, main, QPoint(px(96, s), px(33, s)), scroll, px(535, s),
                     oneAya ? scaledRect(96, 32, 716, 570, s) : scaledRect(96, 34, 714, 570, s), 22 * s);
         if (!side.isNull()) {
             const int top = std::min(side.height(), scroll + px(20, s));
-            p.drawImage(QPoint(px(3, s), 0), side, QRect(0, top, side.width(), std::min(side.height() - top, px(580, s))));
+            p.drawImage(QPoint(px(3, s), 0), side, drawnPart(side, top) & QRect(0, top, side.width(), px(580, s)));
         }
         break;
     }
@@ -173,11 +180,11 @@ void PageView::paintFull(QPainter& p)
         drawClipped(p, main, QPoint(px(95, s), px(12, s)), 0, main.height(), scaledRect(95, 18, 423, 578, s), 10 * s);
         const QImage bar = view(m_bitmaps.tajweedBar);
         if (!bar.isNull())
-            p.drawImage(px(52, s), px(30, s), bar);
+            p.drawImage(QPoint(px(52, s), px(30, s)), bar, drawnPart(bar, 0));
         else
             p.fillRect(scaledRect(51, 30, 86, 574, s), colourRef(kBarColour));
         if (!side.isNull())
-            p.drawImage(px(1, s), 0, side);
+            p.drawImage(QPoint(px(1, s), 0), side, drawnPart(side, 0));
         drawFooterColumn(p);
         return;
     }
@@ -186,9 +193,9 @@ void PageView::paintFull(QPainter& p)
     drawClipped(p, facing, QPoint(px(46, s), px(12, s)), 0, facing.height(), scaledRect(44, 18, 370, 578, s), 22 * s);
     drawClipped(p, main, QPoint(px(374, s), px(12, s)), 0, main.height(), scaledRect(372, 18, 698, 578, s), 22 * s);
     if (!facingSide.isNull())
-        p.drawImage(QPoint(px(1, s), 0), facingSide, QRect(0, 5, facingSide.width(), facingSide.height() - 5));
+        p.drawImage(QPoint(px(1, s), 0), facingSide, drawnPart(facingSide, 5));
     if (!side.isNull())
-        p.drawImage(QPoint(px(700, s), 0), side, QRect(0, 5, side.width(), side.height() - 5));
+        p.drawImage(QPoint(px(700, s), 0), side, drawnPart(side, 5));
     if (m_firstPaintPending && !main.isNull() && !facing.isNull()) {
         m_firstPaintPending = false;
         QMetaObject::invokeMethod(this, &PageView::firstFacingPagesPainted, Qt::QueuedConnection);

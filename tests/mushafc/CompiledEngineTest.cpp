@@ -232,6 +232,35 @@ std::vector<std::string> typedWords(const std::string& aya)
     return words;
 }
 
+TEST(CompiledEngine, SideBarsNameEveryPageAndMarkEveryQuarterOnce)
+{
+    Qalora& e = engine();
+    int quarterMarks = 0;
+    for (int page = 1; page <= qdf::kPages; ++page) {
+        const auto tree = e.readPageTree(page);
+        int positions = 0;
+        for (const QDFBlockTree& b : tree->blocks) {
+            if (b.block.kind != qdf::kTextBlock)
+                continue;
+            positions += b.block.subKind == qdf::kSideBar;
+            quarterMarks += b.block.subKind == qdf::kExtraSideBar;
+            if (b.block.subKind == qdf::kSideBar || b.block.subKind == qdf::kExtraSideBar) {
+                ASSERT_EQ(b.lines.size(), 2u) << page;
+            }
+        }
+        EXPECT_EQ(positions, 1) << page;
+    }
+    EXPECT_EQ(quarterMarks, 240);
+    // Drawn, the bar holds ink.
+    const DibHandle bar = e.GetPosSideBar(50, 0xE6FFFF, false, 2);
+    ASSERT_TRUE(bar);
+    bool ink = false;
+    for (int y = 0; y < bar->height() && !ink; ++y)
+        for (int x = 0; x < bar->width() && !ink; ++x)
+            ink = bar->row(y)[x * 3 + 1] < 200;
+    EXPECT_TRUE(ink);
+}
+
 TEST(CompiledEngine, EveryAyaHoldsItsOwnFirstAndLastWord)
 {
     Qalora& e = engine();

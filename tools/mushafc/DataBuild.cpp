@@ -1,6 +1,7 @@
 #include "DataBuild.h"
 
 #include "CodePage1256.h"
+#include "PageFurniture.h"
 #include "PageGeometry.h"
 
 #include <algorithm>
@@ -29,6 +30,10 @@ constexpr unsigned char kQuarterMark = 0xD7;
 const writers::ColourOut kColours[kPageFormatCount] = {
     {0, 0, 0}, {150, 150, 150}, {30, 90, 200}, {200, 60, 40}, {0, 140, 70}, {20, 120, 20}, {150, 110, 20},
 };
+
+// The side bar's colours, after those of the text formats: the sura and
+// juz in the skin's teal, the quarters' marks in its gold.
+const writers::ColourOut kSideBarColours[] = {{31, 92, 88}, {176, 132, 40}};
 
 // Where a word stands in the layout.
 struct WordPlace {
@@ -60,6 +65,36 @@ writers::WordOut wordRecord(const MushafWord& w, const PlacedWord& placed, doubl
     return out;
 }
 
+// The sura at the top of a page, its juz, and the quarters that start on
+// it with their lines.
+PagePosition positionOf(const BuildInput& in, const std::vector<int>& suraStarts, const LaidPage& page)
+{
+    PagePosition at;
+    const std::vector<int>& quarters = *in.quarterStarts;
+    bool top = true;
+    for (std::size_t l = 0; l < page.lines.size(); ++l) {
+        const LaidLine& line = page.lines[l];
+        if (line.kind != LineKind::Text)
+            continue;
+        for (const PlacedWord& placed : line.words) {
+            const MushafWord& w = *placed.word;
+            const int flat = suraStarts[static_cast<std::size_t>(w.sura - 1)] + w.aya - 1;
+            if (top) {
+                at.sura = w.sura;
+                const auto q = std::upper_bound(quarters.begin(), quarters.end(), flat) - quarters.begin() - 1;
+                at.juz = static_cast<int>(std::max<long>(0, q) / 8 + 1);
+                top = false;
+            }
+            // The quarter that this aya opens, at the line of its first word.
+            if (w.wordInAya == 1 && std::binary_search(quarters.begin(), quarters.end(), flat)) {
+                const auto q = std::lower_bound(quarters.begin(), quarters.end(), flat) - quarters.begin();
+                at.quarters.emplace_back(static_cast<int>(q), static_cast<int>(l));
+            }
+        }
+    }
+    return at;
+}
+
 } // namespace
 
 BuildInput buildInputFor(const LaidMushaf& mushaf, const std::vector<Section>& sections, const std::string& fontPath)
@@ -70,6 +105,7 @@ BuildInput buildInputFor(const LaidMushaf& mushaf, const std::vector<Section>& s
     build.pages = &mushaf.pages;
     build.sections = &sections;
     build.quarterStarts = &mushaf.starts.quarters;
+    build.furniture = &mushaf.furniture;
     build.spaceWidth = mushaf.layout.spaceWidth;
     build.baseScale = mushaf.layout.baseScale;
     build.unitsPerEm = mushaf.shaper->unitsPerEm();
@@ -86,6 +122,7 @@ CompiledFolder buildFolder(const BuildInput& in)
     CompiledFolder out;
     out.resources.fonts = {{in.fontFamily, in.font}};
     out.resources.colours.assign(std::begin(kColours), std::end(kColours));
+    out.resources.colours.insert(out.resources.colours.end(), std::begin(kSideBarColours), std::end(kSideBarColours));
     // One set of formats for each text size. Size is in tenths of a point at
     // scale 1: pixel height = size × S ÷ 7.5, and an em of E glyph units is
     // E × S ÷ 50 pixels.
@@ -97,6 +134,18 @@ CompiledFolder buildFolder(const BuildInput& in)
             out.pages.formats.push_back({0, size, 0, f});
         }
     }
+
+    // The flat number of each sura's first aya.
+    std::vector<int> suraStarts;
+    for (std::size_t a = 0; a < in.ayas->size(); ++a)
+        if ((*in.ayas)[a].aya == 1)
+            suraStarts.push_back(static_cast<int>(a));
+
+    // The side bar's two formats follow those of the text.
+    const SideBarFormats sideFormats{static_cast<std::uint8_t>(out.pages.formats.size()),
+                                     static_cast<std::uint8_t>(out.pages.formats.size() + 1), in.unitsPerEm};
+    out.pages.formats.push_back({0, static_cast<std::int16_t>(kSideBarNameEm * 0.15), 0, kPageFormatCount});
+    out.pages.formats.push_back({0, static_cast<std::int16_t>(kSideBarPartEm * 0.15), 0, kPageFormatCount + 1});
 
     // Word places, keyed by the word's object, and the words of each sura's
     // basmala line.
@@ -126,6 +175,8 @@ CompiledFolder buildFolder(const BuildInput& in)
             main.lines.push_back(std::move(lo));
         }
         p.blocks.push_back(std::move(main));
+        for (writers::BlockOut& block : sideBarBlocks(page.page, positionOf(in, suraStarts, page), *in.furniture, sideFormats))
+            p.blocks.push_back(std::move(block));
         // Every page from 3 on has a tajweed bar beside its text; its
         // descriptions come with the tajweed rules.
         if (page.page >= 3) {

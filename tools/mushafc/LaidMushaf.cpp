@@ -18,6 +18,7 @@ std::unique_ptr<LaidMushaf> layOutMushaf(const std::string& sources, const std::
     m->ayas = buildMushafText(m->text, *m->shaper);
     m->basmala = buildBasmala(m->text, *m->shaper);
     m->headers = buildSuraHeaders(m->text, *m->shaper);
+    m->furniture = buildFurnitureWords(m->text, *m->shaper);
     tell("shaped " + std::to_string(m->ayas.size()) + " ayas");
 
     m->layout.ayas = &m->ayas;

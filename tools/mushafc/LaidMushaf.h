@@ -24,6 +24,7 @@ struct LaidMushaf {
     std::vector<MushafAya> ayas;
     std::vector<MushafWord> basmala;
     std::vector<MushafWord> headers;
+    FurnitureWords furniture;
     LayoutInput layout;
     std::vector<LaidPage> pages;
 };

@@ -48,6 +48,27 @@ std::uint8_t formatOf(std::uint8_t cls)
     }
 }
 
+
+std::vector<std::u32string> splitWords(const std::u32string& aya)
+{
+    std::vector<std::u32string> words;
+    std::u32string current;
+    for (char32_t c : aya) {
+        if (c == U' ') {
+            if (!current.empty())
+                words.push_back(current);
+            current.clear();
+        } else {
+            current.push_back(c);
+        }
+    }
+    if (!current.empty())
+        words.push_back(current);
+    return words;
+}
+
+} // namespace
+
 MushafWord shapeWord(const std::u32string& text, const Shaper& shaper, bool marker)
 {
     MushafWord word;
@@ -82,26 +103,6 @@ std::u32string arabicDigits(int n)
         digits.push_back(static_cast<char32_t>(0x0660 + (c - '0')));
     return digits;
 }
-
-std::vector<std::u32string> splitWords(const std::u32string& aya)
-{
-    std::vector<std::u32string> words;
-    std::u32string current;
-    for (char32_t c : aya) {
-        if (c == U' ') {
-            if (!current.empty())
-                words.push_back(current);
-            current.clear();
-        } else {
-            current.push_back(c);
-        }
-    }
-    if (!current.empty())
-        words.push_back(current);
-    return words;
-}
-
-} // namespace
 
 std::u32string normaliseForFont(const std::u32string& source)
 {

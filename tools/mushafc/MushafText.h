@@ -57,6 +57,24 @@ std::vector<MushafWord> buildBasmala(const std::vector<SourceSura>& text, const 
 // The title line of each sura, one word a sura.
 std::vector<MushafWord> buildSuraHeaders(const std::vector<SourceSura>& text, const Shaper& shaper);
 
+// A text shaped as one word: its glyphs classed by the characters they come
+// from, or all of the aya marker's class when `marker`.
+MushafWord shapeWord(const std::u32string& text, const Shaper& shaper, bool marker);
+
+// A number in Arabic-Indic digits.
+std::u32string arabicDigits(int n);
+
+// The words of the position side bars: the sura names, the juz labels
+// ("الجزء" and the number) and, for each of the 240 quarters, the words that
+// mark its start ("الحزب", "الربع", "النصف" or "ثلاثة أرباع") and the hizb's number.
+struct FurnitureWords {
+    std::vector<MushafWord> suraNames;
+    std::vector<MushafWord> juz;
+    std::vector<MushafWord> quarterParts; // 4: the hizb, a quarter, a half, three quarters
+    std::vector<MushafWord> hizbNumbers;  // 60
+};
+FurnitureWords buildFurnitureWords(const std::vector<SourceSura>& text, const Shaper& shaper);
+
 // The normalisation for the mushaf font, exposed for the tests.
 std::u32string normaliseForFont(const std::u32string& source);
 

@@ -1,0 +1,75 @@
+#include "PageFurniture.h"
+
+#include "PageGeometry.h"
+
+#include "qalora/QdfRecords.h"
+
+#include <cmath>
+
+namespace mushafc {
+
+namespace {
+
+// The side bar stands to the right of the text block and is 54.7 scale
+// units wide; its blocks fall this far below their lines' place in the
+// page, which is where the page view draws the side bar against the page.
+constexpr std::int32_t kBarX = 320000;
+constexpr std::int32_t kBarWidth = 41000; // block units
+constexpr std::int32_t kBarWidthUnits = kBarWidth / geometry::kBlockUnitsPerGlyphUnit;
+constexpr std::int32_t kPositionTop = 3000;
+constexpr std::int32_t kQuarterOffset = 42000;
+
+// A word centred across the bar on `baseline`, at `em` glyph units to the em.
+writers::LineOut centredLine(const MushafWord& w, std::int32_t baseline, int em, std::uint8_t format, int unitsPerEm)
+{
+    const double k = static_cast<double>(em) / unitsPerEm;
+    writers::WordOut out;
+    out.width = static_cast<std::int16_t>(std::lround(w.width * k));
+    out.x = static_cast<std::int16_t>(std::max(0, (kBarWidthUnits - out.width) / 2));
+    for (const WordGlyph& g : w.glyphs)
+        out.glyphs.push_back({static_cast<std::uint16_t>(g.id), static_cast<std::int16_t>(std::lround(g.x * k)),
+                              static_cast<std::int16_t>(std::lround(g.y * k)), format, 0});
+    writers::LineOut line;
+    line.baseline = baseline;
+    line.extent1 = baseline - em;
+    line.extent2 = baseline + em / 2;
+    line.words.push_back(std::move(out));
+    return line;
+}
+
+writers::BlockOut barBlock(std::uint8_t subKind, std::int32_t y)
+{
+    writers::BlockOut b;
+    b.subKind = subKind;
+    b.x = kBarX;
+    b.y = y;
+    b.width = kBarWidth;
+    b.height = 2 * kSideBarNameEm * geometry::kBlockUnitsPerGlyphUnit;
+    return b;
+}
+
+} // namespace
+
+std::vector<writers::BlockOut> sideBarBlocks(int page, const PagePosition& at, const FurnitureWords& words,
+                                             const SideBarFormats& formats)
+{
+    std::vector<writers::BlockOut> blocks;
+    writers::BlockOut position = barBlock(qdf::kSideBar, kPositionTop);
+    position.lines.push_back(centredLine(words.suraNames.at(static_cast<std::size_t>(at.sura - 1)), kSideBarNameEm * 3 / 2,
+                                         kSideBarNameEm, formats.name, formats.unitsPerEm));
+    position.lines.push_back(centredLine(words.juz.at(static_cast<std::size_t>(at.juz - 1)), kSideBarNameEm * 3,
+                                         kSideBarPartEm, formats.part, formats.unitsPerEm));
+    blocks.push_back(std::move(position));
+    for (const auto& [quarter, line] : at.quarters) {
+        const std::int32_t top = geometry::baseline(page, line) - geometry::kBaselineInBand;
+        writers::BlockOut mark = barBlock(qdf::kExtraSideBar, kQuarterOffset + top * geometry::kBlockUnitsPerGlyphUnit);
+        mark.lines.push_back(centredLine(words.quarterParts.at(static_cast<std::size_t>(quarter % 4)), kSideBarPartEm * 3 / 2,
+                                         kSideBarPartEm, formats.part, formats.unitsPerEm));
+        mark.lines.push_back(centredLine(words.hizbNumbers.at(static_cast<std::size_t>(quarter / 4)), kSideBarPartEm * 3,
+                                         kSideBarPartEm, formats.part, formats.unitsPerEm));
+        blocks.push_back(std::move(mark));
+    }
+    return blocks;
+}
+
+} // namespace mushafc
