@@ -7,7 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <map>
 #include <memory>
 #include <set>
 
@@ -259,6 +261,34 @@ TEST(CompiledEngine, SideBarsNameEveryPageAndMarkEveryQuarterOnce)
         for (int x = 0; x < bar->width() && !ink; ++x)
             ink = bar->row(y)[x * 3 + 1] < 200;
     EXPECT_TRUE(ink);
+}
+
+TEST(CompiledEngine, TajweedMarksLieOverTheirOwnGlyphs)
+{
+    Qalora& e = engine();
+    std::map<int, int> byClass;
+    for (int page = 1; page <= qdf::kPages; ++page) {
+        const auto tree = e.readPageTree(page);
+        for (const QDFLineTree& line : tree->mainText().lines)
+            for (const QDFWordTree& word : line.words)
+                for (const QDFGlyph_& g : word.glyphs) {
+                    if (g.cls < 41 || g.cls > 60)
+                        continue;
+                    ++byClass[g.cls];
+                    // A mark repeats a glyph of its word, in the mark's format.
+                    const bool over = std::any_of(word.glyphs.begin(), word.glyphs.end(), [&](const QDFGlyph_& o) {
+                        return o.cls < 41 && o.index == g.index && o.dx == g.dx && o.dy == g.dy;
+                    });
+                    ASSERT_TRUE(over) << "page " << page;
+                    EXPECT_NE(g.format % 21, 0) << "not in the ink's format";
+                }
+    }
+    // The rules that colour through the signs' classes, and the natural madd,
+    // add no marks; the others all occur.
+    for (int cls : {41, 53, 54})
+        EXPECT_EQ(byClass.count(cls), 0u) << cls;
+    for (int cls : {42, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52})
+        EXPECT_GT(byClass[cls], 10) << cls;
 }
 
 TEST(CompiledEngine, EveryAyaHoldsItsOwnFirstAndLastWord)

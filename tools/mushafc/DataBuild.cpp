@@ -2,6 +2,7 @@
 
 #include "CodePage1256.h"
 #include "PageFurniture.h"
+#include "TajweedGlyphs.h"
 #include "PageGeometry.h"
 
 #include <algorithm>
@@ -29,6 +30,22 @@ constexpr unsigned char kQuarterMark = 0xD7;
 // pause signs, aya-end markers.
 const writers::ColourOut kColours[kPageFormatCount] = {
     {0, 0, 0}, {150, 150, 150}, {30, 90, 200}, {200, 60, 40}, {0, 140, 70}, {20, 120, 20}, {150, 110, 20},
+    // The tajweed marks: the madds in warm reds and ambers by their length,
+    // the noon and meem rules in greens and oranges, qalqala in blues.
+    {190, 130, 30},  // 41 natural madd
+    {175, 30, 100},  // 42 connected madd
+    {205, 75, 145},  // 43 separated madd
+    {215, 145, 55},  // 44 madd for a pause
+    {140, 15, 45},   // 45 necessary madd
+    {125, 125, 125}, // 46 idgham without ghunna
+    {225, 105, 15},  // 47 ghunna
+    {80, 145, 50},   // 48 idgham with ghunna
+    {185, 55, 55},   // 49 ikhfa
+    {40, 105, 190},  // 50 minor qalqala
+    {20, 65, 160},   // 51 major qalqala
+    {70, 155, 200},  // 52 tarqeeq
+    {30, 150, 90},   // 53 iqlab
+    {160, 160, 160}, // 54 not read
 };
 
 // The side bar's colours, after those of the text formats: the sura and
@@ -49,7 +66,7 @@ std::int16_t toGlyphUnits(std::int32_t fontUnits, double k)
     return static_cast<std::int16_t>(std::lround(fontUnits * k));
 }
 
-writers::WordOut wordRecord(const MushafWord& w, const PlacedWord& placed, double k, int scale)
+writers::WordOut wordRecord(const MushafWord& w, const PlacedWord& placed, double k, int scale, const WordMarks* marks)
 {
     writers::WordOut out;
     out.text = toCodePage1256(w.text);
@@ -62,6 +79,14 @@ writers::WordOut wordRecord(const MushafWord& w, const PlacedWord& placed, doubl
         out.glyphs.push_back({static_cast<std::uint16_t>(g.id), toGlyphUnits(g.x, k), toGlyphUnits(g.y, k),
                               static_cast<std::uint8_t>(scale * kPageFormatCount + g.format), g.cls});
     }
+    // The tajweed marks: the marked glyphs again, over themselves, in the
+    // colours of their rules.
+    if (marks)
+        for (const WordGlyph& g : w.glyphs)
+            if (const auto mark = marks->find(g.cluster); mark != marks->end())
+                out.glyphs.push_back({static_cast<std::uint16_t>(g.id), toGlyphUnits(g.x, k), toGlyphUnits(g.y, k),
+                                      static_cast<std::uint8_t>(scale * kPageFormatCount + tajweedFormat(mark->second)),
+                                      mark->second});
     return out;
 }
 
@@ -135,6 +160,8 @@ CompiledFolder buildFolder(const BuildInput& in)
         }
     }
 
+    const std::map<const MushafWord*, WordMarks> overlays = tajweedOverlays(*in.ayas);
+
     // The flat number of each sura's first aya.
     std::vector<int> suraStarts;
     for (std::size_t a = 0; a < in.ayas->size(); ++a)
@@ -165,7 +192,8 @@ CompiledFolder buildFolder(const BuildInput& in)
             lo.extent2 = lo.baseline + geometry::kLineDescent;
             for (std::size_t w = 0; w < line.words.size(); ++w) {
                 const PlacedWord& placed = line.words[w];
-                lo.words.push_back(wordRecord(*placed.word, placed, page.k, page.scale));
+                const auto marks = overlays.find(placed.word);
+                lo.words.push_back(wordRecord(*placed.word, placed, page.k, page.scale, marks == overlays.end() ? nullptr : &marks->second));
                 const WordPlace place{page.page, l, static_cast<int>(w), placed.x, placed.width};
                 if (line.kind == LineKind::Text)
                     places[placed.word] = place;

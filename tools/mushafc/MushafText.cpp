@@ -80,6 +80,7 @@ MushafWord shapeWord(const std::u32string& text, const Shaper& shaper, bool mark
         out.id = g.id;
         out.x = pen + g.xOffset;
         out.y = -g.yOffset;
+        out.cluster = g.cluster;
         if (marker) {
             out.cls = 1; // the end marker is coloured in every mode
             out.format = kAyaMarkFormat;

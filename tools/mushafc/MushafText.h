@@ -20,7 +20,9 @@ enum PageFormat : std::uint8_t {
     kIqlabFormat,
     kWaqfFormat,
     kAyaMarkFormat,
-    kPageFormatCount
+    // The tajweed marks, classes 41-54, one format each.
+    kTajweedFirstFormat,
+    kPageFormatCount = kTajweedFirstFormat + 14
 };
 
 struct WordGlyph {
@@ -29,6 +31,7 @@ struct WordGlyph {
     std::int32_t y = 0; // font units, downwards from the baseline
     std::uint8_t cls = 0;
     std::uint8_t format = kTextFormat;
+    std::uint32_t cluster = 0; // the character of the word's text it was shaped from
 };
 
 struct MushafWord {
