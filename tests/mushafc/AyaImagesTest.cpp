@@ -196,6 +196,20 @@ TEST(AyaImages, OneAyaLinesWrapAtTheLimitsAndCentre)
     }
 }
 
+TEST(AyaImages, AnAyasTajweedBarNamesItsMarks)
+{
+    // 2:255 has ghunnas, madds and ikhfas among others.
+    const AyaPage p = oneAya(false);
+    ASSERT_TRUE(p.shape.tajweedBar);
+    const Dib& bar = *p.shape.tajweedBar;
+    EXPECT_EQ(bar.height(), p.shape.mainText->height());
+    int named = 0;
+    for (int y = 0; y + 1 < bar.height(); ++y)
+        for (int x = 0; x + 1 < bar.width(); ++x)
+            named += pixel(bar, x, y) != 0xE6EBEB;
+    EXPECT_GT(named, 100) << "names drawn on the bar's ground";
+}
+
 TEST(AyaImages, OneAyaAreasAnswerHitsAndPositionsOnceRebased)
 {
     const AyaPage p = oneAya(false);

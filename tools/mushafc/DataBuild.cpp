@@ -1,6 +1,7 @@
 #include "DataBuild.h"
 
 #include "CodePage1256.h"
+#include "MarkBar.h"
 #include "PageFurniture.h"
 #include "TajweedGlyphs.h"
 #include "PageGeometry.h"
@@ -161,6 +162,8 @@ CompiledFolder buildFolder(const BuildInput& in)
     }
 
     const std::map<const MushafWord*, WordMarks> overlays = tajweedOverlays(*in.ayas);
+    std::vector<std::vector<MarkRecord_>> markBars(qdf::kPages);
+    std::vector<writers::WordMark> wordMarks;
 
     // The flat number of each sura's first aya.
     std::vector<int> suraStarts;
@@ -173,6 +176,10 @@ CompiledFolder buildFolder(const BuildInput& in)
                                      static_cast<std::uint8_t>(out.pages.formats.size() + 1), in.unitsPerEm};
     out.pages.formats.push_back({0, static_cast<std::int16_t>(kSideBarNameEm * 0.15), 0, kPageFormatCount});
     out.pages.formats.push_back({0, static_cast<std::int16_t>(kSideBarPartEm * 0.15), 0, kPageFormatCount + 1});
+    // The tajweed bar's names, in the colours of their marks.
+    const auto barFormats = static_cast<std::uint8_t>(out.pages.formats.size());
+    for (std::uint8_t cls = 41; cls <= 54; ++cls)
+        out.pages.formats.push_back({0, static_cast<std::int16_t>(kMarkNameEm * 0.15), 0, tajweedFormat(cls)});
 
     // Word places, keyed by the word's object, and the words of each sura's
     // basmala line.
@@ -205,14 +212,13 @@ CompiledFolder buildFolder(const BuildInput& in)
         p.blocks.push_back(std::move(main));
         for (writers::BlockOut& block : sideBarBlocks(page.page, positionOf(in, suraStarts, page), *in.furniture, sideFormats))
             p.blocks.push_back(std::move(block));
-        // Every page from 3 on has a tajweed bar beside its text; its
-        // descriptions come with the tajweed rules.
+        // Every page from 3 on has a tajweed bar beside its text, naming
+        // the marks of each line.
         if (page.page >= 3) {
-            writers::BlockOut bar;
-            bar.subKind = qdf::kTajweedBar;
-            bar.width = geometry::kTajweedBarWidth;
-            bar.height = geometry::kBlockHeight;
-            p.blocks.push_back(std::move(bar));
+            PageMarks marks = pageMarks(page, overlays, in.furniture->markNames, barFormats, in.unitsPerEm);
+            p.blocks.push_back(std::move(marks.bar));
+            markBars[static_cast<std::size_t>(page.page - 1)] = std::move(marks.records);
+            wordMarks.insert(wordMarks.end(), marks.wordMarks.begin(), marks.wordMarks.end());
         }
         out.pages.pages.push_back(std::move(p));
     }
@@ -256,7 +262,8 @@ CompiledFolder buildFolder(const BuildInput& in)
                 {0, static_cast<std::int16_t>(s), p.x + p.width + halfGap, p.x - halfGap});
         }
     }
-    out.markBar.resize(qdf::kPages);
+    out.markBar = std::move(markBars);
+    out.wordMarks = std::move(wordMarks);
 
     int flat = 0;
     for (std::size_t s = 0; s < in.source->size(); ++s) {

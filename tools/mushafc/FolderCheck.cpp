@@ -49,10 +49,23 @@ void checkPages(const Qalora& engine, Report& report)
         const std::string where = "page " + std::to_string(page);
         report.expect(main.block.width == geometry::kBlockWidth, "geometry", where + ": main block width");
         report.expect(main.lines.size() == static_cast<std::size_t>(qdf::kLinesPerPage), "geometry", where + ": not 15 lines");
-        const bool hasBar = std::any_of(tree->blocks.begin(), tree->blocks.end(), [](const QDFBlockTree& b) {
+        const auto bar = std::find_if(tree->blocks.begin(), tree->blocks.end(), [](const QDFBlockTree& b) {
             return b.block.kind == qdf::kTextBlock && b.block.subKind == qdf::kTajweedBar;
         });
-        report.expect(hasBar || page <= 2, "tajweed bar", where + ": no tajweed bar");
+        report.expect(bar != tree->blocks.end() || page <= 2, "tajweed bar", where + ": no tajweed bar");
+        // Every word's mark has its name in the page's bar.
+        for (std::size_t l = 0; l < main.lines.size(); ++l)
+            for (std::size_t w = 0; w < main.lines[l].words.size(); ++w) {
+                const int mark = Qalora::wordMark(page, static_cast<int>(l) + 1, static_cast<int>(w) + 1) - 1;
+                if (mark < 0)
+                    continue;
+                const auto& records = Qalora::sm_MarkBar[static_cast<std::size_t>(page - 1)];
+                const bool described = bar != tree->blocks.end() && mark < static_cast<int>(records.size())
+                    && records[static_cast<std::size_t>(mark)].line < static_cast<int>(bar->lines.size())
+                    && records[static_cast<std::size_t>(mark)].firstGlyph <= records[static_cast<std::size_t>(mark)].lastGlyph;
+                report.expect(described, "tajweed marks",
+                              where + " line " + std::to_string(l + 1) + " word " + std::to_string(w + 1) + ": a mark without its name");
+            }
         for (std::size_t l = 0; l < main.lines.size(); ++l) {
             const QDFLineTree& line = main.lines[l];
             const std::string at = where + " line " + std::to_string(l + 1);

@@ -28,6 +28,14 @@ FurnitureWords buildFurnitureWords(const std::vector<SourceSura>& text, const Sh
     for (const char32_t* part : {U"\u0627\u0644\u062D\u0632\u0628", U"\u0627\u0644\u0631\u0628\u0639", U"\u0627\u0644\u0646\u0635\u0641",
                                  U"\u062B\u0644\u0627\u062B\u0629 \u0623\u0631\u0628\u0627\u0639"})
         w.quarterParts.push_back(shapeWord(part, shaper, false));
+    for (const char32_t* name : {U"\u0645\u062F \u0637\u0628\u064A\u0639\u064A", U"\u0645\u062F \u0648\u0627\u062C\u0628",
+                                 U"\u0645\u062F \u062C\u0627\u0626\u0632", U"\u0645\u062F \u0639\u0627\u0631\u0636",
+                                 U"\u0645\u062F \u0644\u0627\u0632\u0645", U"\u0625\u062F\u063A\u0627\u0645", U"\u063A\u0646\u0629",
+                                 U"\u0625\u062F\u063A\u0627\u0645 \u0628\u063A\u0646\u0629", U"\u0625\u062E\u0641\u0627\u0621",
+                                 U"\u0642\u0644\u0642\u0644\u0629", U"\u0642\u0644\u0642\u0644\u0629 \u0643\u0628\u0631\u0649",
+                                 U"\u062A\u0631\u0642\u064A\u0642", U"\u0625\u0642\u0644\u0627\u0628",
+                                 U"\u0644\u0627 \u064A\u0646\u0637\u0642"})
+        w.markNames.push_back(shapeWord(name, shaper, false));
     for (int hizb = 1; hizb <= 60; ++hizb)
         w.hizbNumbers.push_back(shapeWord(rtlDigits(hizb), shaper, false));
     return w;

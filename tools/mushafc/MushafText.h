@@ -75,6 +75,7 @@ struct FurnitureWords {
     std::vector<MushafWord> juz;
     std::vector<MushafWord> quarterParts; // 4: the hizb, a quarter, a half, three quarters
     std::vector<MushafWord> hizbNumbers;  // 60
+    std::vector<MushafWord> markNames;    // the tajweed marks' names, classes 41-54
 };
 FurnitureWords buildFurnitureWords(const std::vector<SourceSura>& text, const Shaper& shaper);
 
