@@ -1,5 +1,6 @@
 #include "MarkBar.h"
 
+#include "PageFurniture.h"
 #include "PageGeometry.h"
 
 #include <algorithm>
@@ -19,21 +20,11 @@ std::uint8_t markOf(const WordMarks& marks)
     return marks.begin()->second;
 }
 
+// A mark's name on `baseline`, right-aligned in the bar.
 writers::LineOut nameLine(const MushafWord& name, std::int32_t baseline, std::uint8_t format, int unitsPerEm)
 {
-    const double k = static_cast<double>(kMarkNameEm) / unitsPerEm;
-    writers::WordOut word;
-    word.width = static_cast<std::int16_t>(std::lround(name.width * k));
-    word.x = static_cast<std::int16_t>(std::max(0, kBarWidthUnits - word.width - 100)); // right-aligned
-    for (const WordGlyph& g : name.glyphs)
-        word.glyphs.push_back({static_cast<std::uint16_t>(g.id), static_cast<std::int16_t>(std::lround(g.x * k)),
-                               static_cast<std::int16_t>(std::lround(g.y * k)), format, 0});
-    writers::LineOut line;
-    line.baseline = baseline;
-    line.extent1 = baseline - kMarkNameEm;
-    line.extent2 = baseline + kMarkNameEm / 2;
-    line.words.push_back(std::move(word));
-    return line;
+    return wordLine(name, baseline, kMarkNameEm, format, unitsPerEm,
+                    [](std::int16_t width) { return static_cast<std::int16_t>(std::max(0, kBarWidthUnits - width - 100)); });
 }
 
 } // namespace

@@ -22,19 +22,8 @@ constexpr std::int32_t kQuarterOffset = 42000;
 // A word centred across the bar on `baseline`, at `em` glyph units to the em.
 writers::LineOut centredLine(const MushafWord& w, std::int32_t baseline, int em, std::uint8_t format, int unitsPerEm)
 {
-    const double k = static_cast<double>(em) / unitsPerEm;
-    writers::WordOut out;
-    out.width = static_cast<std::int16_t>(std::lround(w.width * k));
-    out.x = static_cast<std::int16_t>(std::max(0, (kBarWidthUnits - out.width) / 2));
-    for (const WordGlyph& g : w.glyphs)
-        out.glyphs.push_back({static_cast<std::uint16_t>(g.id), static_cast<std::int16_t>(std::lround(g.x * k)),
-                              static_cast<std::int16_t>(std::lround(g.y * k)), format, 0});
-    writers::LineOut line;
-    line.baseline = baseline;
-    line.extent1 = baseline - em;
-    line.extent2 = baseline + em / 2;
-    line.words.push_back(std::move(out));
-    return line;
+    return wordLine(w, baseline, em, format, unitsPerEm,
+                    [](std::int16_t width) { return static_cast<std::int16_t>(std::max(0, (kBarWidthUnits - width) / 2)); });
 }
 
 writers::BlockOut barBlock(std::uint8_t subKind, std::int32_t y)
@@ -49,6 +38,24 @@ writers::BlockOut barBlock(std::uint8_t subKind, std::int32_t y)
 }
 
 } // namespace
+
+writers::LineOut wordLine(const MushafWord& w, std::int32_t baseline, int em, std::uint8_t format, int unitsPerEm,
+                          const std::function<std::int16_t(std::int16_t width)>& place)
+{
+    const double k = static_cast<double>(em) / unitsPerEm;
+    writers::WordOut out;
+    out.width = static_cast<std::int16_t>(std::lround(w.width * k));
+    out.x = place(out.width);
+    for (const WordGlyph& g : w.glyphs)
+        out.glyphs.push_back({static_cast<std::uint16_t>(g.id), static_cast<std::int16_t>(std::lround(g.x * k)),
+                              static_cast<std::int16_t>(std::lround(g.y * k)), format, 0});
+    writers::LineOut line;
+    line.baseline = baseline;
+    line.extent1 = baseline - em;
+    line.extent2 = baseline + em / 2;
+    line.words.push_back(std::move(out));
+    return line;
+}
 
 std::vector<writers::BlockOut> sideBarBlocks(int page, const PagePosition& at, const FurnitureWords& words,
                                              const SideBarFormats& formats)

@@ -8,6 +8,7 @@
 
 #include "TreeWriter.h"
 
+#include <functional>
 #include <vector>
 
 namespace mushafc {
@@ -29,6 +30,11 @@ struct SideBarFormats {
 
 inline constexpr int kSideBarNameEm = 600;
 inline constexpr int kSideBarPartEm = 480;
+
+// A bar line of one word set at `em` glyph units to the em, in `format`,
+// its left edge where `place` puts it given the word's width.
+writers::LineOut wordLine(const MushafWord& w, std::int32_t baseline, int em, std::uint8_t format, int unitsPerEm,
+                          const std::function<std::int16_t(std::int16_t width)>& place);
 
 std::vector<writers::BlockOut> sideBarBlocks(int page, const PagePosition& at, const FurnitureWords& words,
                                              const SideBarFormats& formats);
