@@ -291,6 +291,22 @@ TEST(CompiledEngine, TajweedMarksLieOverTheirOwnGlyphs)
         EXPECT_GT(byClass[cls], 10) << cls;
 }
 
+TEST(CompiledEngine, FourteenFootersDrawTheLegend)
+{
+    Qalora& e = engine();
+    ASSERT_EQ(Qalora::sm_NumFooters, 14);
+    for (int block = 0; block < 14; ++block) {
+        const Dib* footer = e.GetMasterFooter(block, 40, 0xE6FFFF);
+        ASSERT_TRUE(footer) << block;
+        EXPECT_EQ(footer->height(), 40);
+        int ink = 0;
+        for (int y = 0; y + 1 < footer->height(); ++y)
+            for (int x = 0; x + 1 < footer->width(); ++x)
+                ink += footer->row(y)[x * 3 + 1] < 160;
+        EXPECT_GT(ink, 20) << "its name and what it says, drawn";
+    }
+}
+
 TEST(CompiledEngine, EveryAyaHoldsItsOwnFirstAndLastWord)
 {
     Qalora& e = engine();

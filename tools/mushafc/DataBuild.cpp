@@ -176,6 +176,15 @@ CompiledFolder buildFolder(const BuildInput& in)
                                      static_cast<std::uint8_t>(out.pages.formats.size() + 1), in.unitsPerEm};
     out.pages.formats.push_back({0, static_cast<std::int16_t>(kSideBarNameEm * 0.15), 0, kPageFormatCount});
     out.pages.formats.push_back({0, static_cast<std::int16_t>(kSideBarPartEm * 0.15), 0, kPageFormatCount + 1});
+    // The footers' legend, in the resource file's formats (those of the text
+    // at its first size): the marks 42-52, the iqlab, the letters not read
+    // and the pause signs.
+    std::vector<std::uint8_t> legendFormats;
+    for (std::uint8_t cls = 42; cls <= 52; ++cls)
+        legendFormats.push_back(tajweedFormat(cls));
+    legendFormats.insert(legendFormats.end(), {kIqlabFormat, kNotReadFormat, kWaqfFormat});
+    out.resources.footers = footerBlocks(*in.furniture, legendFormats, in.unitsPerEm);
+
     // The tajweed bar's names, in the colours of their marks.
     const auto barFormats = static_cast<std::uint8_t>(out.pages.formats.size());
     for (std::uint8_t cls = 41; cls <= 54; ++cls)

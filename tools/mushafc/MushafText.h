@@ -76,6 +76,8 @@ struct FurnitureWords {
     std::vector<MushafWord> quarterParts; // 4: the hizb, a quarter, a half, three quarters
     std::vector<MushafWord> hizbNumbers;  // 60
     std::vector<MushafWord> markNames;    // the tajweed marks' names, classes 41-54
+    // The footers' legend: for each of its 14 entries, a name and what it says.
+    std::vector<std::pair<MushafWord, MushafWord>> legend;
 };
 FurnitureWords buildFurnitureWords(const std::vector<SourceSura>& text, const Shaper& shaper);
 

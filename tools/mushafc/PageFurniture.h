@@ -36,6 +36,12 @@ inline constexpr int kSideBarPartEm = 480;
 writers::LineOut wordLine(const MushafWord& w, std::int32_t baseline, int em, std::uint8_t format, int unitsPerEm,
                           const std::function<std::int16_t(std::int16_t width)>& place);
 
+// The 14 footer blocks of the resource file: each a legend entry, its name
+// in the colour it names (resource format `formats[i]`) and what it says in
+// ink (resource format 0).
+std::vector<writers::BlockOut> footerBlocks(const FurnitureWords& words, const std::vector<std::uint8_t>& formats,
+                                            int unitsPerEm);
+
 std::vector<writers::BlockOut> sideBarBlocks(int page, const PagePosition& at, const FurnitureWords& words,
                                              const SideBarFormats& formats);
 
