@@ -1,5 +1,6 @@
 #include "NavigationBar.h"
 
+#include "DialogLook.h"
 #include "JusuNumberComboBox.h"
 #include "QuranTables.h"
 #include "SkinButton.h"
@@ -11,7 +12,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QRegularExpressionValidator>
 
 using namespace pageview;
 
@@ -38,7 +38,7 @@ NavigationBar::NavigationBar(QWidget* view, const QuranTables& tables, const Ski
     m_page->setToolTip(QString::fromUtf8(kPage));
     m_page->setAlignment(Qt::AlignCenter);
     m_page->setMaxLength(3);
-    m_page->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,3}")), m_page));
+    m_page->setValidator(navigation::digitsOnly(m_page));
     m_page->setFont(QFont(QStringLiteral("Qindar Dialog")));
     m_page->setStyleSheet(QStringLiteral("QLineEdit { background: #FFFFE6; border: none; border-top: 1px solid #EB7D73;"
                                          " border-bottom: 1px solid #EB7D73; }"));
