@@ -3,35 +3,12 @@
 
 #include "qalora/Qalora.h"
 
+#include "qalora/FooterSlots.h"
+
 #include "PageGeometry.h"
 #include "PagePieces.h"
 
 namespace {
-
-constexpr int kOwnFooter = -1;
-
-// Footer slots 6, 7 and 8 by page kind (slots 1-5 are blocks 0-4); -1 is
-// the page's own footer.
-struct KindSlots {
-    int slot6, slot7, slot8;
-};
-
-KindSlots slotsFor(int kind)
-{
-    switch (kind) {
-    case 1: return {5, 6, 10};
-    case 2: return {5, 6, 11};
-    case 3: return {5, 6, 12};
-    case 4: return {5, 6, 13};
-    case 5: return {8, 6, 7};
-    case 6: case 12: case 13: return {5, 7, kOwnFooter};
-    case 7: return {5, 10, kOwnFooter};
-    case 8: return {5, 11, kOwnFooter};
-    case 9: return {5, 12, kOwnFooter};
-    case 14: return {9, 7, kOwnFooter};
-    default: return {5, 6, 7};
-    }
-}
 
 // A footer block drawn three times `height` high and shrunk.
 DibHandle drawFooterBlock(const QDFBlockTree& block, int height, std::uint32_t background,
@@ -79,10 +56,10 @@ void Qalora::GetPageFooters(short page, int height, std::uint32_t background, bo
     const short odd = page % 2 == 0 ? static_cast<short>(page - 1) : page;
     if (odd < 1 || odd - 1 < sm_PageOffset)
         return;
-    const KindSlots chosen = slotsFor(sm_QDFPages[static_cast<std::size_t>(odd - 1 - sm_PageOffset)].kind);
+    const qdf::KindSlots chosen = qdf::footerSlotsOf(sm_QDFPages[static_cast<std::size_t>(odd - 1 - sm_PageOffset)].kind);
     const int blocks[8] = {0, 1, 2, 3, 4, chosen.slot6, chosen.slot7, chosen.slot8};
     for (int i = 0; i < 8; ++i) {
-        if (blocks[i] == kOwnFooter) {
+        if (blocks[i] == qdf::kOwnFooter) {
             shape->ownFooter = GetFooter_I(odd, height, background);
             shape->footers[i] = shape->ownFooter.get();
         } else {

@@ -7,6 +7,7 @@
 // later construction can succeed. Calls on engine objects must not overlap.
 
 #include "qalora/Export.h"
+#include "qalora/FooterSlots.h"
 #include "qalora/QdfRecords.h"
 #include "qalora/QuranGlossary.h"
 #include "qalora/WordMarkMap.h"
@@ -263,7 +264,7 @@ private:
     DibHandle m_largeDrawing;
     // The footer blocks drawn so far, each with the height it was drawn for:
     // one bitmap a block, replaced when another height is asked for.
-    static constexpr int kFooterBlocks = 14;
+    static constexpr int kFooterBlocks = qdf::kFooterBlockCount;
     struct CachedFooter {
         DibHandle bitmap;
         int height = 0;

@@ -2,6 +2,7 @@
 // compiled mushaf, as properties of every word, section and aya.
 
 #include "LaidMushaf.h"
+#include "QuranSource.h"
 
 #include "qalora/Qalora.h"
 
@@ -291,19 +292,66 @@ TEST(CompiledEngine, TajweedMarksLieOverTheirOwnGlyphs)
         EXPECT_GT(byClass[cls], 10) << cls;
 }
 
-TEST(CompiledEngine, FourteenFootersDrawTheLegend)
+int inkOf(const Dib& dib)
 {
+    int ink = 0;
+    for (int y = 0; y < dib.height(); ++y)
+        for (int x = 0; x < dib.width(); ++x)
+            ink += dib.row(y)[x * 3 + 1] < 160;
+    return ink;
+}
+
+TEST(CompiledEngine, FourteenFootersDrawTheLegendFourToARow)
+{
+    // The wide page shows its footers 95 high, four in a row of 554 pixels.
     Qalora& e = engine();
     ASSERT_EQ(Qalora::sm_NumFooters, 14);
     for (int block = 0; block < 14; ++block) {
-        const Dib* footer = e.GetMasterFooter(block, 40, 0xE6FFFF);
+        const Dib* footer = e.GetMasterFooter(block, 95, 0xE6FFFF);
         ASSERT_TRUE(footer) << block;
-        EXPECT_EQ(footer->height(), 40);
-        int ink = 0;
-        for (int y = 0; y + 1 < footer->height(); ++y)
-            for (int x = 0; x + 1 < footer->width(); ++x)
-                ink += footer->row(y)[x * 3 + 1] < 160;
-        EXPECT_GT(ink, 20) << "its name and what it says, drawn";
+        EXPECT_EQ(footer->height(), 95);
+        EXPECT_LE(4 * footer->width(), 554) << block;
+        EXPECT_GT(inkOf(*footer), 200) << "its name and what it says, drawn";
+    }
+}
+
+TEST(CompiledEngine, SpreadsWithAPlaceOfProstrationSayItInTheirOwnFooter)
+{
+    // The spreads (odd page first) where the source text writes the sign of
+    // prostration, found through the engine's sections.
+    Qalora& e = engine();
+    std::set<int> spreads;
+    const auto text = mushafc::readQuranText(QINDAR_SOURCES_DIR);
+    int flat = 0;
+    for (const auto& sura : text)
+        for (const auto& aya : sura.ayas) {
+            if (aya.find(U'\u06E9') != std::u32string::npos) {
+                const int last = Qalora::sm_IyaTabel[static_cast<std::size_t>(flat + 1)] - 1;
+                const int page = Qalora::sm_WaqfRecords[static_cast<std::size_t>(last)].page + 1;
+                spreads.insert(page % 2 == 1 ? page : page - 1);
+            }
+            ++flat;
+        }
+    ASSERT_EQ(spreads.size(), 15u);
+    const CancelFlag none{0};
+    auto footersOf = [&](int page) {
+        auto shape = std::make_unique<QDFPageShape_>();
+        EXPECT_TRUE(e.GetPage(static_cast<short>(page), 0, kWidth, 95, 0, 0xE6FFFF, 0, shape.get(), false, &none, 3, -1, -1, false, false));
+        return shape;
+    };
+    for (int odd : spreads)
+        for (int page : {odd, odd + 1}) {
+            const auto shape = footersOf(page);
+            ASSERT_TRUE(shape->ownFooter) << page;
+            EXPECT_EQ(shape->footers[7], shape->ownFooter.get());
+            EXPECT_EQ(shape->ownFooter->width(), e.GetMasterFooter(0, 95, 0xE6FFFF)->width()) << "one box like the others";
+            EXPECT_GT(inkOf(*shape->ownFooter), 200) << page;
+        }
+    for (int page : {3, 4, 50, 604}) {
+        const auto shape = footersOf(page);
+        EXPECT_FALSE(shape->ownFooter) << page;
+        for (const Dib* footer : shape->footers)
+            EXPECT_TRUE(footer) << page;
     }
 }
 

@@ -1,8 +1,10 @@
 #include "DataBuild.h"
 
 #include "CodePage1256.h"
+#include "FooterLegend.h"
 #include "MarkBar.h"
 #include "PageFurniture.h"
+#include "PageNotes.h"
 #include "TajweedGlyphs.h"
 #include "PageGeometry.h"
 
@@ -176,19 +178,27 @@ CompiledFolder buildFolder(const BuildInput& in)
                                      static_cast<std::uint8_t>(out.pages.formats.size() + 1), in.unitsPerEm};
     out.pages.formats.push_back({0, static_cast<std::int16_t>(kSideBarNameEm * 0.15), 0, kPageFormatCount});
     out.pages.formats.push_back({0, static_cast<std::int16_t>(kSideBarPartEm * 0.15), 0, kPageFormatCount + 1});
-    // The footers' legend, in the resource file's formats (those of the text
-    // at its first size): the marks 42-52, the iqlab, the letters not read
-    // and the pause signs.
-    std::vector<std::uint8_t> legendFormats;
-    for (std::uint8_t cls = 42; cls <= 52; ++cls)
-        legendFormats.push_back(tajweedFormat(cls));
-    legendFormats.insert(legendFormats.end(), {kIqlabFormat, kNotReadFormat, kWaqfFormat});
-    out.resources.footers = footerBlocks(*in.furniture, legendFormats, in.unitsPerEm);
+    // The footers' legend, in formats of the resource file after those of
+    // the text: each entry's name in the colour it names, then what they
+    // say, in ink.
+    const auto legendFormats = static_cast<std::uint8_t>(out.resources.formats.size());
+    for (const LegendEntry& entry : kLegend)
+        out.resources.formats.push_back({0, static_cast<std::int16_t>(kNoteNameEm * 0.15), 0, entry.format});
+    const auto legendSays = static_cast<std::uint8_t>(out.resources.formats.size());
+    out.resources.formats.push_back({0, static_cast<std::int16_t>(kNoteSaysEm * 0.15), 0, kTextFormat});
+    for (std::size_t e = 0; e < in.furniture->legend.size(); ++e)
+        out.resources.footers.push_back(noteBlock(in.furniture->legend[e], static_cast<std::uint8_t>(legendFormats + e), legendSays,
+                                                  in.spaceWidth, in.unitsPerEm));
 
     // The tajweed bar's names, in the colours of their marks.
     const auto barFormats = static_cast<std::uint8_t>(out.pages.formats.size());
     for (std::uint8_t cls = 41; cls <= 54; ++cls)
         out.pages.formats.push_back({0, static_cast<std::int16_t>(kMarkNameEm * 0.15), 0, tajweedFormat(cls)});
+    // A page's own notes: their names in the side bar's teal, what they say in ink.
+    const auto noteName = static_cast<std::uint8_t>(out.pages.formats.size());
+    out.pages.formats.push_back({0, static_cast<std::int16_t>(kNoteNameEm * 0.15), 0, kPageFormatCount});
+    const auto noteSays = static_cast<std::uint8_t>(out.pages.formats.size());
+    out.pages.formats.push_back({0, static_cast<std::int16_t>(kNoteSaysEm * 0.15), 0, kTextFormat});
 
     // Word places, keyed by the word's object, and the words of each sura's
     // basmala line.
@@ -196,7 +206,6 @@ CompiledFolder buildFolder(const BuildInput& in)
     std::map<int, std::vector<WordPlace>> basmalaLines;
     for (const LaidPage& page : *in.pages) {
         writers::PageOut p;
-        p.kind = 1;
         writers::BlockOut main;
         main.width = geometry::kBlockWidth;
         main.height = geometry::kBlockHeight;
@@ -229,6 +238,21 @@ CompiledFolder buildFolder(const BuildInput& in)
             markBars[static_cast<std::size_t>(page.page - 1)] = std::move(marks.records);
             wordMarks.insert(wordMarks.end(), marks.wordMarks.begin(), marks.wordMarks.end());
         }
+        // A spread shows the footers of its odd page: that page's own
+        // footer holds the notes of both pages, and the kind of both is
+        // chosen by the legend entries of both.
+        const std::size_t odd = static_cast<std::size_t>((page.page - 1) / 2 * 2);
+        std::vector<const Note*> notes;
+        LegendSet present;
+        for (std::size_t s = odd; s < std::min(odd + 2, in.pages->size()); ++s) {
+            for (std::size_t rule : notesOnPage((*in.pages)[s]))
+                if (const Note* note = &in.furniture->notes.at(rule); std::find(notes.begin(), notes.end(), note) == notes.end())
+                    notes.push_back(note);
+            present |= legendOnPage((*in.pages)[s], overlays);
+        }
+        if (!notes.empty() && page.page % 2 == 1)
+            p.blocks.push_back(noteBlock(joinNotes(notes, in.furniture->joints), noteName, noteSays, in.spaceWidth, in.unitsPerEm));
+        p.kind = static_cast<std::int16_t>(pageKind(present, !notes.empty()));
         out.pages.pages.push_back(std::move(p));
     }
 

@@ -6,6 +6,7 @@
 
 #include <map>
 
+#include "qalora/FooterSlots.h"
 #include "qalora/Qalora.h"
 
 #include "pixkit/FileException.h"
@@ -53,6 +54,16 @@ void checkPages(const Qalora& engine, Report& report)
             return b.block.kind == qdf::kTextBlock && b.block.subKind == qdf::kTajweedBar;
         });
         report.expect(bar != tree->blocks.end() || page <= 2, "tajweed bar", where + ": no tajweed bar");
+        // A spread shows its odd page's footers: that page has its own
+        // footer exactly when its kind shows one.
+        const int kind = Qalora::sm_QDFPages[static_cast<std::size_t>(page - 1)].kind;
+        report.expect(kind >= 1 && kind <= qdf::kFooterBlockCount, "page kinds", where + ": kind " + std::to_string(kind));
+        const bool ownFooter = std::any_of(tree->blocks.begin(), tree->blocks.end(), [](const QDFBlockTree& b) {
+            return b.block.kind == qdf::kTextBlock && b.block.subKind == qdf::kPageFooter;
+        });
+        if (page % 2 == 1)
+            report.expect(ownFooter == (qdf::footerSlotsOf(kind).slot8 == qdf::kOwnFooter), "page kinds",
+                          where + ": kind " + std::to_string(kind) + (ownFooter ? " with" : " without") + " a footer of its own");
         // Every word's mark has its name in the page's bar.
         for (std::size_t l = 0; l < main.lines.size(); ++l)
             for (std::size_t w = 0; w < main.lines[l].words.size(); ++w) {

@@ -1,4 +1,7 @@
-#include "MushafText.h"
+#include "FurnitureWords.h"
+
+#include "FooterLegend.h"
+#include "PageNotes.h"
 
 #include <algorithm>
 
@@ -15,25 +18,6 @@ std::u32string rtlDigits(int n)
     std::reverse(digits.begin(), digits.end());
     return digits;
 }
-
-// The legend of the footers: the tajweed marks 42-52, then the iqlab, the
-// letters not read and the pause signs, each with what it asks of the reader.
-const std::pair<const char32_t*, const char32_t*> kLegend[] = {
-    {U"مد واجب", U"أربع أو خمس حركات"},
-    {U"مد جائز", U"أربع أو خمس حركات"},
-    {U"مد عارض", U"حركتان إلى ست"},
-    {U"مد لازم", U"ست حركات"},
-    {U"إدغام", U"بلا غنة"},
-    {U"غنة", U"حركتان"},
-    {U"إدغام بغنة", U"مع الغنة"},
-    {U"إخفاء", U"مع الغنة"},
-    {U"قلقلة", U"صغرى"},
-    {U"قلقلة كبرى", U"عند الوقف"},
-    {U"ترقيق", U"ترقيق الحرف"},
-    {U"إقلاب", U"النون ميما"},
-    {U"لا يُنطق", U"يُكتب ولا يُقرأ"},
-    {U"علامات الوقف", U"الوقف والابتداء"},
-};
 
 } // namespace
 
@@ -55,8 +39,11 @@ FurnitureWords buildFurnitureWords(const std::vector<SourceSura>& text, const Sh
                                  U"\u062A\u0631\u0642\u064A\u0642", U"\u0625\u0642\u0644\u0627\u0628",
                                  U"\u0644\u0627 \u064A\u0646\u0637\u0642"})
         w.markNames.push_back(shapeWord(name, shaper, false));
-    for (const auto& [name, says] : kLegend)
-        w.legend.emplace_back(shapeWord(name, shaper, false), shapeWord(says, shaper, false));
+    for (const LegendEntry& entry : kLegend)
+        w.legend.push_back(shapeNote(entry.name, entry.says, shaper));
+    for (const PageNoteRule& rule : kPageNoteRules)
+        w.notes.push_back(shapeNote(rule.name, rule.says, shaper));
+    w.joints = shapeNoteJoints(shaper);
     for (int hizb = 1; hizb <= 60; ++hizb)
         w.hizbNumbers.push_back(shapeWord(rtlDigits(hizb), shaper, false));
     return w;

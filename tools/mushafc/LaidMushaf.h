@@ -3,7 +3,7 @@
 // its tests and the benchmarks work on. Held by pointer, since the layout
 // input points into it.
 
-#include "MushafText.h"
+#include "FurnitureWords.h"
 #include "PageLayout.h"
 #include "QuranSource.h"
 

@@ -67,20 +67,6 @@ MushafWord shapeWord(const std::u32string& text, const Shaper& shaper, bool mark
 // A number in Arabic-Indic digits.
 std::u32string arabicDigits(int n);
 
-// The words of the position side bars: the sura names, the juz labels
-// ("الجزء" and the number) and, for each of the 240 quarters, the words that
-// mark its start ("الحزب", "الربع", "النصف" or "ثلاثة أرباع") and the hizb's number.
-struct FurnitureWords {
-    std::vector<MushafWord> suraNames;
-    std::vector<MushafWord> juz;
-    std::vector<MushafWord> quarterParts; // 4: the hizb, a quarter, a half, three quarters
-    std::vector<MushafWord> hizbNumbers;  // 60
-    std::vector<MushafWord> markNames;    // the tajweed marks' names, classes 41-54
-    // The footers' legend: for each of its 14 entries, a name and what it says.
-    std::vector<std::pair<MushafWord, MushafWord>> legend;
-};
-FurnitureWords buildFurnitureWords(const std::vector<SourceSura>& text, const Shaper& shaper);
-
 // The normalisation for the mushaf font, exposed for the tests.
 std::u32string normaliseForFont(const std::u32string& source);
 

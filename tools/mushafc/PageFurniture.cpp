@@ -57,35 +57,6 @@ writers::LineOut wordLine(const MushafWord& w, std::int32_t baseline, int em, st
     return line;
 }
 
-std::vector<writers::BlockOut> footerBlocks(const FurnitureWords& words, const std::vector<std::uint8_t>& formats,
-                                            int unitsPerEm)
-{
-    // Glyph units; a footer is scaled to its height, so only the proportions
-    // count: the name above, what it says below, a little smaller.
-    constexpr int kNameEm = 1200;
-    constexpr int kSaysEm = 900;
-    constexpr std::int32_t kMargin = 300;
-    constexpr std::int32_t kNameBaseline = 1300;
-    constexpr std::int32_t kSaysBaseline = 2500;
-    constexpr std::int32_t kHeight = 3000;
-    std::vector<writers::BlockOut> blocks;
-    for (std::size_t i = 0; i < words.legend.size(); ++i) {
-        const auto& [name, says] = words.legend[i];
-        const auto nameWidth = static_cast<std::int32_t>(std::lround(name.width * static_cast<double>(kNameEm) / unitsPerEm));
-        const auto saysWidth = static_cast<std::int32_t>(std::lround(says.width * static_cast<double>(kSaysEm) / unitsPerEm));
-        const std::int32_t width = std::max(nameWidth, saysWidth) + 2 * kMargin;
-        const auto centred = [width](std::int16_t w) { return static_cast<std::int16_t>((width - w) / 2); };
-        writers::BlockOut block;
-        block.subKind = qdf::kPageFooter;
-        block.width = width * geometry::kBlockUnitsPerGlyphUnit;
-        block.height = kHeight * geometry::kBlockUnitsPerGlyphUnit;
-        block.lines.push_back(wordLine(name, kNameBaseline, kNameEm, formats.at(i), unitsPerEm, centred));
-        block.lines.push_back(wordLine(says, kSaysBaseline, kSaysEm, 0, unitsPerEm, centred));
-        blocks.push_back(std::move(block));
-    }
-    return blocks;
-}
-
 std::vector<writers::BlockOut> sideBarBlocks(int page, const PagePosition& at, const FurnitureWords& words,
                                              const SideBarFormats& formats)
 {

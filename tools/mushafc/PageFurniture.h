@@ -4,7 +4,7 @@
 // quarter-hizb that starts on the page a block (sub-kind 4) at the height of
 // its line, naming the hizb and the part of it that starts there.
 
-#include "MushafText.h"
+#include "FurnitureWords.h"
 
 #include "TreeWriter.h"
 
@@ -35,12 +35,6 @@ inline constexpr int kSideBarPartEm = 480;
 // its left edge where `place` puts it given the word's width.
 writers::LineOut wordLine(const MushafWord& w, std::int32_t baseline, int em, std::uint8_t format, int unitsPerEm,
                           const std::function<std::int16_t(std::int16_t width)>& place);
-
-// The 14 footer blocks of the resource file: each a legend entry, its name
-// in the colour it names (resource format `formats[i]`) and what it says in
-// ink (resource format 0).
-std::vector<writers::BlockOut> footerBlocks(const FurnitureWords& words, const std::vector<std::uint8_t>& formats,
-                                            int unitsPerEm);
 
 std::vector<writers::BlockOut> sideBarBlocks(int page, const PagePosition& at, const FurnitureWords& words,
                                              const SideBarFormats& formats);

@@ -2,14 +2,15 @@
 // writes its bitmaps as PNG.
 //   qalora-render --data DIR --page N --width W [--aa] [--level 0-3]
 //                 [--marks HEX] [--colours HEX] [--ink RRGGBB] [--dimmed]
-//                 [--two-pages] --out FILE.png
+//                 [--two-pages] [--footers H] --out FILE.png
 //   qalora-render --data DIR --search TEXT [--options HEX]
 //   qalora-render --data DIR --section A-B --width W [--level 0-3] [--ink RRGGBB] --out FILE.png
 //   qalora-render --data DIR --aya S:A --width W [--aa] [--level 0-3] [--centre] --out FILE.png
 //   qalora-render --data DIR --ayas S:A-B --width W [--size H] [--level 0-3] [--centre]
 //                 [--no-basmala] --out FILE.png
 // The main text goes to FILE.png, the following page's to FILE-next.png, a
-// tajweed bar to FILE-bar.png. --aya draws the one-aya layout of a page
+// tajweed bar to FILE-bar.png, the eight footers of --footers (level 3, H
+// pixels high) to FILE-footer1.png … FILE-footer8.png. --aya draws the one-aya layout of a page
 // drawing; --ayas re-flows a run of ayas (text size H, 1.3 W when not given).
 // A search lists "sura:aya word-index word-count" of every aya holding TEXT
 // (UTF-8, turned into the glossary's letters as the compiler writes them).
@@ -35,7 +36,7 @@ constexpr std::uint32_t kPageBackground = 0xE6FFFF;
 
 const char* const kUsage =
     "usage: qalora-render --data DIR --page N --width W [--aa] [--level 0-3] [--marks HEX] [--colours HEX]\n"
-    "                     [--ink RRGGBB] [--dimmed] [--two-pages] --out FILE.png\n"
+    "                     [--ink RRGGBB] [--dimmed] [--two-pages] [--footers H] --out FILE.png\n"
     "       qalora-render --data DIR --search TEXT [--options HEX]\n"
     "       qalora-render --data DIR --section A-B --width W [--level 0-3] [--ink RRGGBB] --out FILE.png\n"
     "       qalora-render --data DIR --aya S:A --width W [--aa] [--level 0-3] [--centre] --out FILE.png\n"
@@ -54,6 +55,7 @@ struct Options {
     std::uint32_t ink = 0; // 0x00BBGGRR
     bool dimmed = false;
     bool twoPages = false;
+    int footerHeight = 40;
     std::string search;
     int firstSection = -1;
     int lastSection = -1;
@@ -128,6 +130,7 @@ Options parse(int argc, char** argv)
         else if (flag == "--aa") o.antiAlias = true;
         else if (flag == "--dimmed") o.dimmed = true;
         else if (flag == "--two-pages") o.twoPages = true;
+        else if (flag == "--footers") o.footerHeight = static_cast<int>(number(value(), 10, 2000, flag));
         else throw UsageError{"unknown argument " + flag};
     }
     if (!o.search.empty()) {
@@ -269,7 +272,7 @@ int main(int argc, char** argv)
         Qalora engine(true, options.data);
         QDFPageShape_ shape;
         const CancelFlag cancel{0};
-        if (!engine.GetPage(static_cast<short>(options.page), 0, options.width, 40, options.ink, kPageBackground, 0xE6EBEB,
+        if (!engine.GetPage(static_cast<short>(options.page), 0, options.width, options.footerHeight, options.ink, kPageBackground, 0xE6EBEB,
                             &shape, options.antiAlias, &cancel, static_cast<char>(options.level),
                             static_cast<short>(options.marks), static_cast<short>(options.colours), options.twoPages,
                             options.dimmed)) {
@@ -279,7 +282,10 @@ int main(int argc, char** argv)
         const bool ok = save(shape.mainText.get(), options.out) && save(shape.sideBar.get(), besideOut(options.out, "-sidebar"))
             && save(shape.tajweedBar.get(), besideOut(options.out, "-bar")) && save(shape.nextText.get(), besideOut(options.out, "-next"))
             && save(shape.nextSideBar.get(), besideOut(options.out, "-next-sidebar"));
-        return ok ? 0 : 1;
+        bool footersOk = true;
+        for (int i = 0; i < 8; ++i)
+            footersOk = save(shape.footers[i], besideOut(options.out, ("-footer" + std::to_string(i + 1)).c_str())) && footersOk;
+        return ok && footersOk ? 0 : 1;
     } catch (const FileException& e) {
         std::cerr << "qalora-render: " << e.what() << "\n";
         return 1;
