@@ -87,7 +87,7 @@ TEST(NoteBlock, SetsTheNameOverWhatItSaysAndRefusesWhatDoesNotFit)
     for (std::size_t l = 1; l < block.lines.size(); ++l) {
         const writers::LineOut& line = block.lines[l];
         EXPECT_GT(line.baseline, block.lines[l - 1].baseline);
-        EXPECT_LE(line.baseline + kNoteSaysEm / 2, kNoteHeight);
+        EXPECT_LE(line.extent2, kNoteInkBottom);
         for (std::size_t w = 0; w < line.words.size(); ++w) {
             EXPECT_EQ(line.words[w].glyphs.front().format, 4);
             EXPECT_GE(line.words[w].x, 0);

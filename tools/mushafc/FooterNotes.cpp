@@ -12,9 +12,9 @@ namespace {
 
 constexpr std::int32_t kNoteMargin = 250;
 constexpr std::int32_t kRoom = kNoteWidth - 2 * kNoteMargin;
-constexpr std::int32_t kNameBaseline = 900;
-constexpr std::int32_t kFirstSaysBaseline = 1700;
-constexpr std::int32_t kSaysPitch = 650;
+constexpr std::int32_t kNameBaseline = 830;
+constexpr std::int32_t kFirstSaysBaseline = 1520;
+constexpr std::int32_t kSaysPitch = 580;
 
 using Words = std::vector<const MushafWord*>;
 

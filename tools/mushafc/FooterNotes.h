@@ -32,11 +32,14 @@ NoteJoints shapeNoteJoints(const Shaper& shaper);
 Note joinNotes(const std::vector<const Note*>& notes, const NoteJoints& joints);
 
 // The box of one note, glyph units: wide enough that four of them sit in a
-// row of the page view at the footers' height.
+// row of the page view at the footers' height. Its lines stay in the top
+// kNoteInkBottom units, since the view's rows are a little lower than its
+// footers.
 inline constexpr std::int32_t kNoteWidth = 4480;
 inline constexpr std::int32_t kNoteHeight = 3200;
-inline constexpr int kNoteNameEm = 800;
-inline constexpr int kNoteSaysEm = 500;
+inline constexpr std::int32_t kNoteInkBottom = 2960;
+inline constexpr int kNoteNameEm = 780;
+inline constexpr int kNoteSaysEm = 480;
 inline constexpr int kNoteSaysLines = 3;
 
 // A footer block (sub-kind 19) of one box: the note's name in `nameFormat`
