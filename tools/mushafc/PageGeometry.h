@@ -41,10 +41,17 @@ inline constexpr std::int32_t kOpeningInsets[2][7] = {
 // basmala and six lines of text.
 inline constexpr int kOpeningLines = 7;
 
+// Their sura's title stands in the frame's cartouche above the text, on
+// line 3 of the block.
+inline constexpr int kOpeningTitleLine = 2;
+inline constexpr std::int32_t kOpeningTitleBaseline = 8700;
+
 inline std::int32_t baseline(int page, int line)
 {
     if (page > 2)
         return line * kLinePitch + kBaselineInBand;
+    if (line == kOpeningTitleLine)
+        return kOpeningTitleBaseline;
     const std::int32_t top = kOpeningTop + (page == 1 ? kOpeningPage1Extra : 0);
     return top + (line - kOpeningFirstLine) * kOpeningPitch + kBaselineInBand;
 }

@@ -40,8 +40,9 @@ std::vector<PageItem> planItems(const LayoutInput& in, int page)
     std::vector<PageItem> items;
     for (int flat = first; flat < end; ++flat) {
         const MushafAya& aya = ayas[static_cast<std::size_t>(flat)];
-        // The opening pages carry their sura's title in their frame; page 2
-        // opens its frame with the basmala (on page 1 it is the first aya).
+        // The opening pages carry their sura's title in their frame's
+        // cartouche (laid out apart); page 2 opens its frame with the
+        // basmala (on page 1 it is the first aya).
         if (aya.aya == 1) {
             if (!opening(page))
                 items.push_back({LineKind::SuraHeader, aya.sura, {}, 1});
@@ -230,6 +231,11 @@ bool layOutPage(const LayoutInput& in, int page, double k, LaidPage& out)
     out.page = page;
     out.lines.assign(qdf::kLinesPerPage, LaidLine{});
     int line = opening(page) ? geometry::kOpeningFirstLine : 0;
+    if (opening(page)) {
+        const int sura = (*in.ayas)[static_cast<std::size_t>((*in.pageStarts)[static_cast<std::size_t>(page - 1)])].sura;
+        out.lines[geometry::kOpeningTitleLine] = placeLine(LineKind::SuraHeader, sura, {&(*in.suraHeaders)[static_cast<std::size_t>(sura - 1)]},
+                                                           k, space, 0, geometry::kTextWidth, false);
+    }
     for (const PageItem& item : planPage(in, page)) {
         if (item.kind == LineKind::SuraHeader) {
             out.lines[static_cast<std::size_t>(line++)] =
