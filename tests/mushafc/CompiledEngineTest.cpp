@@ -235,6 +235,63 @@ std::vector<std::string> typedWords(const std::string& aya)
     return words;
 }
 
+TEST(CompiledEngine, OpeningFramesAndTitleFramesAreDrawnAroundTheirText)
+{
+    Qalora& e = engine();
+    // Every title from sura 3 on stands on the page of its aya 1 in a frame
+    // of four pictures; pages 1 and 2 have their frame picture.
+    std::map<int, int> titles;
+    for (int sura = 3; sura <= qdf::kSuras; ++sura) {
+        const int first = Qalora::sm_IyaTabel[static_cast<std::size_t>(Qalora::sm_souraHead[sura - 1])];
+        ++titles[Qalora::sm_WaqfRecords[static_cast<std::size_t>(first)].page + 1];
+    }
+    for (int page = 1; page <= qdf::kPages; ++page) {
+        const auto tree = e.readPageTree(page);
+        int pictures = 0;
+        for (const QDFBlockTree& b : tree->blocks)
+            pictures += b.block.kind == qdf::kImageBlock;
+        EXPECT_EQ(pictures, page <= 2 ? 1 : 4 * titles[page]) << page;
+    }
+
+    // Drawn, a title's frame is teal and gold beside the title, and the
+    // title's ink is still there between its strips.
+    auto pageColour = [](const std::uint8_t* p) { return p[0] == 0xE6 && p[1] == 0xFF && p[2] == 0xFF; };
+    auto dark = [](const std::uint8_t* p) { return p[0] < 90 && p[1] < 90 && p[2] < 90; };
+    const CancelFlag none{0};
+    auto drawn = [&](int page) {
+        QDFPageShape_ shape;
+        EXPECT_TRUE(e.GetPage(static_cast<short>(page), 0, kWidth, 40, 0, 0xE6FFFF, 0, &shape, false, &none, 0, -1, -1, false, false));
+        return std::move(shape.mainText);
+    };
+    for (int page : {50, 604}) {
+        const DibHandle dib = drawn(page);
+        ASSERT_TRUE(dib);
+        const PageScale f = scaleOf(page);
+        const auto tree = e.readPageTree(page);
+        for (const QDFBlockTree& b : tree->blocks) {
+            if (b.block.kind != qdf::kImageBlock || b.block.width < 3000 * 15)
+                continue; // the end pieces
+            const int y = f.my + px((b.block.y + b.block.height / 2) / 15.0, f.S);
+            int framed = 0;
+            for (int x = f.mx + px(b.block.x / 15.0, f.S); x < f.mx + px((b.block.x + b.block.width) / 15.0, f.S); ++x)
+                framed += !pageColour(dib->row(y) + x * 3);
+            EXPECT_GT(framed, px(b.block.width / 15.0, f.S) / 2) << page;
+        }
+        const int middle = f.mx + px(10392, f.S);
+        int ink = 0;
+        for (int y = f.my + px(450 + 170, f.S); y < f.my + px(2500 - 170, f.S); ++y)
+            for (int x = middle - px(2000, f.S); x < middle + px(2000, f.S); ++x)
+                ink += dark(dib->row(y) + x * 3);
+        EXPECT_GT(ink, 100) << "the title of page " << page << "'s first line";
+    }
+    const DibHandle opening = drawn(1);
+    ASSERT_TRUE(opening);
+    int frame = 0;
+    for (int x = 0; x < opening->width(); ++x)
+        frame += !pageColour(opening->row(opening->height() / 10) + x * 3);
+    EXPECT_GT(frame, opening->width() * 9 / 10) << "the frame's field above the title";
+}
+
 TEST(CompiledEngine, SideBarsNameEveryPageAndMarkEveryQuarterOnce)
 {
     Qalora& e = engine();

@@ -5,6 +5,7 @@
 #include "MarkBar.h"
 #include "PageFurniture.h"
 #include "PageNotes.h"
+#include "PagePictures.h"
 #include "TajweedGlyphs.h"
 #include "PageGeometry.h"
 
@@ -134,6 +135,7 @@ BuildInput buildInputFor(const LaidMushaf& mushaf, const std::vector<Section>& s
     build.sections = &sections;
     build.quarterStarts = &mushaf.starts.quarters;
     build.furniture = &mushaf.furniture;
+    build.suraHeaders = &mushaf.headers;
     build.spaceWidth = mushaf.layout.spaceWidth;
     build.baseScale = mushaf.layout.baseScale;
     build.unitsPerEm = mushaf.shaper->unitsPerEm();
@@ -150,6 +152,8 @@ CompiledFolder buildFolder(const BuildInput& in)
     CompiledFolder out;
     out.resources.fonts = {{in.fontFamily, in.font}};
     out.resources.colours.assign(std::begin(kColours), std::end(kColours));
+    const std::int32_t panelWidth = headerPanelWidth(*in.suraHeaders, in.baseScale);
+    out.resources.images = pagePictures(panelWidth);
     out.resources.colours.insert(out.resources.colours.end(), std::begin(kSideBarColours), std::end(kSideBarColours));
     // One set of formats for each text size. Size is in tenths of a point at
     // scale 1: pixel height = size × S ÷ 7.5, and an em of E glyph units is
@@ -228,6 +232,8 @@ CompiledFolder buildFolder(const BuildInput& in)
             main.lines.push_back(std::move(lo));
         }
         p.blocks.push_back(std::move(main));
+        for (writers::BlockOut& block : pictureBlocks(page, panelWidth))
+            p.blocks.push_back(std::move(block));
         for (writers::BlockOut& block : sideBarBlocks(page.page, positionOf(in, suraStarts, page), *in.furniture, sideFormats))
             p.blocks.push_back(std::move(block));
         // Every page from 3 on has a tajweed bar beside its text, naming

@@ -24,6 +24,7 @@ struct BuildInput {
     const std::vector<Section>* sections = nullptr;
     const std::vector<int>* quarterStarts = nullptr; // 0-based flat ayas
     const FurnitureWords* furniture = nullptr;
+    const std::vector<MushafWord>* suraHeaders = nullptr; // one title a sura
     std::int32_t spaceWidth = 0; // font units
     int unitsPerEm = 1000;
     double baseScale = 1.0; // glyph units per font unit at the base size
