@@ -361,6 +361,11 @@ TEST(TajweedRules, Tarqeeq)
         {7, 56, 13, U"قَرِيبࣱ", {2}},
         {2, 286, 49, U"ٱلۡكَٰفِرِينَ", {8}},
         {2, 41, 10, U"كَافِرِۭ", {5}},
+        {89, 5, 6, U"حِجۡرٍ", {4}},               // stopped on after a kasra and a sukun
+        {54, 17, 7, U"مُّدَّكِرࣲ", {8}},
+        {89, 1, 1, U"وَٱلۡفَجۡرِ", {}},            // stopped on after a fatha and a sukun
+        {54, 16, 4, U"وَنُذُرِ", {}},              // stopped on after a damma
+        {103, 1, 1, U"وَٱلۡعَصۡرِ", {}},
         {2, 255, 1, U"ٱللَّهُ", {}},             // the aya's first word
         {2, 10, 5, U"ٱللَّهُ", {}},              // after فَزَادَهُمُ
         {78, 21, 4, U"مِرۡصَادࣰا", {}},           // a heavy letter follows

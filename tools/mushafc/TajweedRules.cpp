@@ -100,8 +100,10 @@ Positions majorQalqala(const WordContext& c, std::size_t k)
 }
 
 // A light ra: with kasra, or the imala of 11:41; with sukun after a kasra in
-// its word, unless a heavy letter follows (فِرۡعَوۡنَ but قِرۡطَاسࣲ); at an aya
-// end after a kasra or a ي. The lam of Allah after a kasra (بِسۡمِ ٱللَّهِ).
+// its word, unless a heavy letter follows (فِرۡعَوۡنَ but قِرۡطَاسࣲ). Stopped on
+// at an aya end its own vowel is not heard: light only after a kasra or a ي
+// (ٱلذِّكۡرِ، قَدِيرࣱ, but وَٱلۡفَجۡرِ، وَنُذُرِ are heavy). The lam of Allah after
+// a kasra (بِسۡمِ ٱللَّهِ).
 Positions tarqeeq(const WordContext& c, std::size_t k)
 {
     const Letter& l = c[k];
@@ -112,8 +114,8 @@ Positions tarqeeq(const WordContext& c, std::size_t k)
     const std::size_t after = nextInWord(c.word, k);
     const bool sukunAfterKasra = l.sukunAt != kNoMark && k > 0 && hasKasra(c.word, c[k - 1])
         && (after == kNoMark || !isHeavyLetter(c[after].base));
-    const bool light = hasKasra(c.word, l) || l.imala || sukunAfterKasra
-        || (l.vowel != kKasra && isLightAtAyaEnd(c, k));
+    const bool stoppedOn = c.next == nullptr && lastRead(c.word) == k;
+    const bool light = l.imala || (stoppedOn ? isLightAtAyaEnd(c, k) : hasKasra(c.word, l) || sukunAfterKasra);
     return light ? Positions{l.at} : Positions{};
 }
 
