@@ -59,9 +59,9 @@ void BM_QuickPass(benchmark::State& state) { pass(state, false, false); }
 void BM_QuickPassCold(benchmark::State& state) { pass(state, false, true); }
 void BM_FinalPass(benchmark::State& state) { pass(state, true, false); }
 void BM_FinalPassCold(benchmark::State& state) { pass(state, true, true); }
-BENCHMARK(BM_QuickPass)->Arg(3)->Arg(50)->Arg(262)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_QuickPass)->Arg(1)->Arg(3)->Arg(50)->Arg(262)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_QuickPassCold)->Arg(3)->Arg(50)->Arg(262)->Unit(benchmark::kMillisecond)->Iterations(20);
-BENCHMARK(BM_FinalPass)->Arg(3)->Arg(50)->Arg(262)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FinalPass)->Arg(1)->Arg(3)->Arg(50)->Arg(262)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_FinalPassCold)->Arg(3)->Arg(50)->Arg(262)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 // The page's lines as the compiler laid them out, one line of text each.

@@ -156,8 +156,11 @@ void Canvas::stretch(const Dib& source, const PixRect& from, const PixRect& to, 
     const QImage view = source.image();
     if (view.isNull() || from.width() <= 0 || from.height() <= 0 || to.width() <= 0 || to.height() <= 0)
         return;
+    // A copy is scaled in the target's own format, which the painter blits
+    // as it is; the raster operations work on 32-bit pixels.
+    const QImage::Format format = op == RasterOp::Copy ? m_image.format() : QImage::Format_RGB32;
     const QImage part = view.copy(toQRect(from))
-                            .convertToFormat(QImage::Format_RGB32)
+                            .convertToFormat(format)
                             .scaled(to.width(), to.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     m_painter.setCompositionMode(compositionFor(op));
     m_painter.drawImage(QPoint(to.left, to.top), part);
