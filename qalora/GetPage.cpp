@@ -83,7 +83,14 @@ bool Qalora::GetPage(short page, short aya, int width, int footerHeight, std::ui
                      short markFilter, short colourFilter, bool twoPages, bool dimmed)
 {
     shape->clear();
+    // The caller's flag is polled only while this drawing runs: drawings
+    // made later (the footers of getFooters) must not read a flag that may
+    // be raised or gone by then.
     m_cancel = cancel;
+    const struct CancelScope {
+        const CancelFlag*& held;
+        ~CancelScope() { held = nullptr; }
+    } scope{m_cancel};
     if (aya != 0)
         return GetAyaPage(page, aya, width, footerHeight, ink, background, barColour, shape, antiAlias, cancel, level, markFilter,
                           colourFilter, twoPages);

@@ -25,7 +25,7 @@ Qalora& engine()
     static std::unique_ptr<Qalora> e = [] {
         auto made = std::make_unique<Qalora>(true, QINDAR_DATA_DIR);
         QDFPageShape_ shape;
-        static const CancelFlag none{0}; // the engine keeps the flag it was given
+        const CancelFlag none{0};
         made->GetPage(3, 0, kWidth, 40, 0, 0xE6FFFF, 0, &shape, false, &none, 0, -1, -1, false, false);
         return made;
     }();

@@ -136,4 +136,18 @@ TEST(Footers, GetPageFillsThemAtLevelThree)
     EXPECT_EQ(fifth.footers[0], expected.footers[0]);
 }
 
+TEST(Footers, LaterDrawingsDoNotHearAnEarlierPagesCancelFlag)
+{
+    const DataFolder folder(footerFolder());
+    Qalora engine(true, folder.path());
+    QDFPageShape_ shape;
+    CancelFlag cancel{0};
+    ASSERT_TRUE(engine.GetPage(11, 0, 300, kHeight, 0, 0xE6FFFF, 0, &shape, true, &cancel, 1, -1, -1, false, false));
+    cancel = 1; // the renderer cancels the next pass; this page is done
+    QDFPageShape_ footers;
+    engine.getFooters(kHeight + 1, 0xE6FFFF, &footers);
+    for (const Dib* footer : footers.footers)
+        EXPECT_NE(footer, nullptr) << "footers drawn after the page with a flag of their own";
+}
+
 } // namespace
