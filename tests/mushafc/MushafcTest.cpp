@@ -128,7 +128,8 @@ TEST(CompiledFolder, LoadsAndPutsEachAyaWhereItsPageStarts)
 {
     const Compiled& c = compiled();
     QTemporaryDir dir;
-    writeFolder(buildFolder(buildInputFor(*c.mushaf, c.sections, QINDAR_MUSHAF_FONT)), dir.path().toStdString());
+    CompiledFolder folder = buildFolder(buildInputFor(*c.mushaf, c.sections, QINDAR_MUSHAF_FONT));
+    writeFolder(folder, dir.path().toStdString());
 
     auto engine = std::make_unique<Qalora>(false, dir.path().toStdString());
     EXPECT_EQ(Qalora::sm_NumPages, 604);
@@ -168,6 +169,14 @@ TEST(CompiledFolder, LoadsAndPutsEachAyaWhereItsPageStarts)
     report.str("");
     EXPECT_GT(checkFolder(dir.path().toStdString(), c.starts, report), 0);
     EXPECT_NE(report.str().find("page starts: page 2"), std::string::npos) << report.str();
+
+    // A page whose kind does not show the footer of its own that it has
+    // (page 39 notes the seen of 2:245).
+    folder.pages.pages[38].kind = 10;
+    writeFolder(folder, dir.path().toStdString());
+    report.str("");
+    EXPECT_GT(checkFolder(dir.path().toStdString(), c.starts, report), 0);
+    EXPECT_NE(report.str().find("page kinds: page 39: kind 10 with a footer of its own"), std::string::npos) << report.str();
 }
 
 TEST(StructureTables, MeetTheRowsTheReaderKnows)
