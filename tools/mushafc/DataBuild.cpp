@@ -208,6 +208,7 @@ CompiledFolder buildFolder(const BuildInput& in)
     // basmala line.
     std::map<const MushafWord*, WordPlace> places;
     std::map<int, std::vector<WordPlace>> basmalaLines;
+    std::int16_t spreadKind = 1;
     for (const LaidPage& page : *in.pages) {
         writers::PageOut p;
         writers::BlockOut main;
@@ -244,21 +245,24 @@ CompiledFolder buildFolder(const BuildInput& in)
             markBars[static_cast<std::size_t>(page.page - 1)] = std::move(marks.records);
             wordMarks.insert(wordMarks.end(), marks.wordMarks.begin(), marks.wordMarks.end());
         }
-        // A spread shows the footers of its odd page: that page's own
-        // footer holds the notes of both pages, and the kind of both is
-        // chosen by the legend entries of both.
-        const std::size_t odd = static_cast<std::size_t>((page.page - 1) / 2 * 2);
-        std::vector<const Note*> notes;
-        LegendSet present;
-        for (std::size_t s = odd; s < std::min(odd + 2, in.pages->size()); ++s) {
-            for (std::size_t rule : notesOnPage((*in.pages)[s]))
-                if (const Note* note = &in.furniture->notes.at(rule); std::find(notes.begin(), notes.end(), note) == notes.end())
-                    notes.push_back(note);
-            present |= legendOnPage((*in.pages)[s], overlays);
+        // A spread shows the footers of its odd page, which comes first:
+        // that page's own footer holds the notes of both pages, and the kind
+        // of both is chosen by the legend entries of both.
+        if (page.page % 2 == 1) {
+            const std::size_t odd = static_cast<std::size_t>(page.page - 1);
+            std::vector<const Note*> notes;
+            LegendSet present;
+            for (std::size_t s = odd; s < std::min(odd + 2, in.pages->size()); ++s) {
+                for (std::size_t rule : notesOnPage((*in.pages)[s]))
+                    if (const Note* note = &in.furniture->notes.at(rule); std::find(notes.begin(), notes.end(), note) == notes.end())
+                        notes.push_back(note);
+                present |= legendOnPage((*in.pages)[s], overlays);
+            }
+            if (!notes.empty())
+                p.blocks.push_back(noteBlock(joinNotes(notes, in.furniture->joints), noteName, noteSays, in.spaceWidth, in.unitsPerEm));
+            spreadKind = static_cast<std::int16_t>(pageKind(present, !notes.empty()));
         }
-        if (!notes.empty() && page.page % 2 == 1)
-            p.blocks.push_back(noteBlock(joinNotes(notes, in.furniture->joints), noteName, noteSays, in.spaceWidth, in.unitsPerEm));
-        p.kind = static_cast<std::int16_t>(pageKind(present, !notes.empty()));
+        p.kind = spreadKind;
         out.pages.pages.push_back(std::move(p));
     }
 

@@ -1,10 +1,10 @@
 #include "FooterNotes.h"
 
 #include "PageGeometry.h"
+#include "SetWords.h"
 
 #include "qalora/QdfRecords.h"
 
-#include <cmath>
 
 namespace mushafc {
 
@@ -18,11 +18,6 @@ constexpr std::int32_t kSaysPitch = 580;
 
 using Words = std::vector<const MushafWord*>;
 
-std::int32_t scaled(std::int32_t fontUnits, int em, int unitsPerEm)
-{
-    return static_cast<std::int32_t>(std::lround(static_cast<double>(fontUnits) * em / unitsPerEm));
-}
-
 // The space before `word` after `previous`: none before a comma or after
 // the conjunction, which are set against their neighbours.
 std::int32_t gapBefore(const MushafWord* previous, const MushafWord& word, std::int32_t space)
@@ -30,17 +25,6 @@ std::int32_t gapBefore(const MushafWord* previous, const MushafWord& word, std::
     if (!previous || word.text == U"\u060C" || previous->text == U"\u0648")
         return 0;
     return space;
-}
-
-writers::WordOut wordAt(const MushafWord& w, std::int32_t x, int em, std::uint8_t format, int unitsPerEm)
-{
-    writers::WordOut out;
-    out.x = static_cast<std::int16_t>(x);
-    out.width = static_cast<std::int16_t>(scaled(w.width, em, unitsPerEm));
-    for (const WordGlyph& g : w.glyphs)
-        out.glyphs.push_back({static_cast<std::uint16_t>(g.id), static_cast<std::int16_t>(scaled(g.x, em, unitsPerEm)),
-                              static_cast<std::int16_t>(scaled(g.y, em, unitsPerEm)), format, 0});
-    return out;
 }
 
 struct LineStyle {
@@ -55,7 +39,7 @@ std::int32_t lineWidth(const Words& words, const LineStyle& style)
     std::int32_t used = 0;
     const MushafWord* previous = nullptr;
     for (const MushafWord* w : words) {
-        used += gapBefore(previous, *w, style.space) + scaled(w->width, style.em, style.unitsPerEm);
+        used += gapBefore(previous, *w, style.space) + atEm(w->width, style.em, style.unitsPerEm);
         previous = w;
     }
     return used;
@@ -64,15 +48,12 @@ std::int32_t lineWidth(const Words& words, const LineStyle& style)
 // Words set right to left, centred in the box.
 writers::LineOut centredLine(const Words& words, std::int32_t baseline, const LineStyle& style)
 {
-    writers::LineOut line;
-    line.baseline = baseline;
-    line.extent1 = baseline - style.em;
-    line.extent2 = baseline + style.em / 2;
+    writers::LineOut line = lineAt(baseline, style.em);
     std::int32_t right = kNoteMargin + kRoom - (kRoom - lineWidth(words, style)) / 2;
     const MushafWord* previous = nullptr;
     for (const MushafWord* w : words) {
         right -= gapBefore(previous, *w, style.space);
-        const std::int32_t width = scaled(w->width, style.em, style.unitsPerEm);
+        const std::int32_t width = atEm(w->width, style.em, style.unitsPerEm);
         line.words.push_back(wordAt(*w, right - width, style.em, style.format, style.unitsPerEm));
         right -= width;
         previous = w;
@@ -166,7 +147,7 @@ writers::BlockOut noteBlock(const Note& note, std::uint8_t nameFormat, std::uint
     block.width = kNoteWidth * geometry::kBlockUnitsPerGlyphUnit;
     block.height = kNoteHeight * geometry::kBlockUnitsPerGlyphUnit;
 
-    const LineStyle nameStyle{kNoteNameEm, nameFormat, scaled(spaceWidth, kNoteNameEm, unitsPerEm), unitsPerEm};
+    const LineStyle nameStyle{kNoteNameEm, nameFormat, atEm(spaceWidth, kNoteNameEm, unitsPerEm), unitsPerEm};
     Words name;
     for (const MushafWord& w : note.name)
         name.push_back(&w);
@@ -174,7 +155,7 @@ writers::BlockOut noteBlock(const Note& note, std::uint8_t nameFormat, std::uint
         throw SourceError("a footer's name is wider than its box: " + nameOf(note));
     block.lines.push_back(centredLine(name, kNameBaseline, nameStyle));
 
-    const LineStyle saysStyle{kNoteSaysEm, saysFormat, scaled(spaceWidth, kNoteSaysEm, unitsPerEm), unitsPerEm};
+    const LineStyle saysStyle{kNoteSaysEm, saysFormat, atEm(spaceWidth, kNoteSaysEm, unitsPerEm), unitsPerEm};
     const std::vector<Words> says = wrapped(note.says, saysStyle);
     if (static_cast<int>(says.size()) > kNoteSaysLines)
         throw SourceError("what a footer says takes more than " + std::to_string(kNoteSaysLines) + " lines: " + nameOf(note));

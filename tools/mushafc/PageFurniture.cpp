@@ -1,10 +1,11 @@
 #include "PageFurniture.h"
 
 #include "PageGeometry.h"
+#include "SetWords.h"
 
 #include "qalora/QdfRecords.h"
 
-#include <cmath>
+#include <algorithm>
 
 namespace mushafc {
 
@@ -42,18 +43,8 @@ writers::BlockOut barBlock(std::uint8_t subKind, std::int32_t y)
 writers::LineOut wordLine(const MushafWord& w, std::int32_t baseline, int em, std::uint8_t format, int unitsPerEm,
                           const std::function<std::int16_t(std::int16_t width)>& place)
 {
-    const double k = static_cast<double>(em) / unitsPerEm;
-    writers::WordOut out;
-    out.width = static_cast<std::int16_t>(std::lround(w.width * k));
-    out.x = place(out.width);
-    for (const WordGlyph& g : w.glyphs)
-        out.glyphs.push_back({static_cast<std::uint16_t>(g.id), static_cast<std::int16_t>(std::lround(g.x * k)),
-                              static_cast<std::int16_t>(std::lround(g.y * k)), format, 0});
-    writers::LineOut line;
-    line.baseline = baseline;
-    line.extent1 = baseline - em;
-    line.extent2 = baseline + em / 2;
-    line.words.push_back(std::move(out));
+    writers::LineOut line = lineAt(baseline, em);
+    line.words.push_back(wordAt(w, place(static_cast<std::int16_t>(atEm(w.width, em, unitsPerEm))), em, format, unitsPerEm));
     return line;
 }
 
