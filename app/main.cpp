@@ -1,6 +1,6 @@
 // qindar: the reader, started in the folder that holds its data.
 
-#include "StartUp.h"
+#include "shell/StartUp.h"
 
 int main(int argc, char** argv)
 {

@@ -5,7 +5,7 @@
 
 #include "BenchRatios.h"
 
-#include "LaidMushaf.h"
+#include "mushafc/LaidMushaf.h"
 
 #include "qalora/Qalora.h"
 

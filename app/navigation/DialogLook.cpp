@@ -1,6 +1,6 @@
 #include "DialogLook.h"
 
-#include "SkinPalette.h"
+#include "skins/SkinPalette.h"
 
 #include <QColor>
 #include <QRegularExpressionValidator>

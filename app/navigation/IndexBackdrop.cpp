@@ -1,6 +1,6 @@
 #include "IndexBackdrop.h"
 
-#include "SkinPalette.h"
+#include "skins/SkinPalette.h"
 
 #include <QEvent>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #include "IndexRowDelegate.h"
 
 #include "DialogLook.h"
-#include "SkinPalette.h"
+#include "skins/SkinPalette.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "NavigationDialog.h"
 
 #include "DialogLook.h"
-#include "SkinPalette.h"
+#include "skins/SkinPalette.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

@@ -1,11 +1,11 @@
 #include "NavigationBar.h"
 
-#include "DialogLook.h"
-#include "JusuNumberComboBox.h"
-#include "QuranTables.h"
-#include "SkinButton.h"
-#include "SkinLibrary.h"
-#include "SuraComboBox.h"
+#include "navigation/DialogLook.h"
+#include "navigation/JusuNumberComboBox.h"
+#include "navigation/QuranTables.h"
+#include "skins/SkinButton.h"
+#include "skins/SkinLibrary.h"
+#include "navigation/SuraComboBox.h"
 #include "ViewGeometry.h"
 
 #include <QComboBox>

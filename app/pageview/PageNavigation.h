@@ -4,7 +4,7 @@
 // tables. Each answer is a destination, or none when the command does
 // nothing from where the view stands.
 
-#include "QuranTables.h"
+#include "navigation/QuranTables.h"
 
 #include <QString>
 

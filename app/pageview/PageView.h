@@ -6,7 +6,7 @@
 // footers. All its geometry is on a 740 × 580 logical canvas times its scale.
 
 #include "MTSQTEngine.h"
-#include "NavigationTarget.h"
+#include "navigation/NavigationTarget.h"
 #include "PageNavigation.h"
 #include "ViewBitmaps.h"
 

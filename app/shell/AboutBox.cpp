@@ -1,6 +1,6 @@
 #include "AboutBox.h"
 
-#include "SkinLibrary.h"
+#include "skins/SkinLibrary.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -1,6 +1,6 @@
 #include "IntroScreen.h"
 
-#include "SkinLibrary.h"
+#include "skins/SkinLibrary.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

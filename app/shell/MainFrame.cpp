@@ -1,19 +1,19 @@
 #include "MainFrame.h"
 
 #include "AboutBox.h"
-#include "GotoJuzuHezebDlg.h"
-#include "GotoPageDlg.h"
-#include "GotoSoraAyaDlg.h"
-#include "IndexBackdrop.h"
-#include "IndexDialog.h"
+#include "navigation/GotoJuzuHezebDlg.h"
+#include "navigation/GotoPageDlg.h"
+#include "navigation/GotoSoraAyaDlg.h"
+#include "navigation/IndexBackdrop.h"
+#include "navigation/IndexDialog.h"
 #include "BrowseMenu.h"
 #include "Commands.h"
-#include "SkinButton.h"
-#include "SkinLibrary.h"
+#include "skins/SkinButton.h"
+#include "skins/SkinLibrary.h"
 #include "Strings.h"
 #include "ToolColumn.h"
 
-#include "NavigationBar.h"
+#include "pageview/NavigationBar.h"
 
 #include "voxline/SoundException.h"
 

@@ -5,10 +5,10 @@
 // frame with the column of tool buttons at its right edge, and carries out
 // the commands of its buttons and menus.
 
-#include "NavigationTarget.h"
-#include "PageView.h"
+#include "navigation/NavigationTarget.h"
+#include "pageview/PageView.h"
 
-#include "QuranTables.h"
+#include "navigation/QuranTables.h"
 
 #include "voxline/Voxline.h"
 

@@ -1,6 +1,6 @@
 #include "Splash.h"
 
-#include "SkinLibrary.h"
+#include "skins/SkinLibrary.h"
 
 #include <QGuiApplication>
 #include <QPainter>

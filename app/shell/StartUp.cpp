@@ -6,7 +6,7 @@
 #include "IntroScreen.h"
 #include "MainFrame.h"
 #include "SettingsStore.h"
-#include "SkinLibrary.h"
+#include "skins/SkinLibrary.h"
 #include "Splash.h"
 
 #include "pixkit/FileException.h"

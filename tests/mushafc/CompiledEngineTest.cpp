@@ -1,8 +1,8 @@
 // The page engine's section, hit and search operations over the whole
 // compiled mushaf, as properties of every word, section and aya.
 
-#include "LaidMushaf.h"
-#include "QuranSource.h"
+#include "mushafc/LaidMushaf.h"
+#include "mushafc/QuranSource.h"
 
 #include "qalora/Qalora.h"
 

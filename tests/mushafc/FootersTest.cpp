@@ -1,10 +1,10 @@
 // The footers' legend and notes: which entries a page kind shows, and the
 // boxes the notes are set in.
 
-#include "FooterLegend.h"
-#include "FooterNotes.h"
-#include "LaidMushaf.h"
-#include "PageNotes.h"
+#include "mushafc/FooterLegend.h"
+#include "mushafc/FooterNotes.h"
+#include "mushafc/LaidMushaf.h"
+#include "mushafc/PageNotes.h"
 
 #include "qalora/FooterSlots.h"
 

@@ -1,5 +1,5 @@
-#include "MushafText.h"
-#include "TajweedRules.h"
+#include "mushafc/MushafText.h"
+#include "mushafc/TajweedRules.h"
 
 #include <QString>
 

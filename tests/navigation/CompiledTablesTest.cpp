@@ -2,7 +2,7 @@
 
 #include "QuarterChecks.h"
 
-#include "QuranTables.h"
+#include "navigation/QuranTables.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The go-to juz and hizb dialog: how juz, hizb and quarter follow what is
 // typed or chosen, and the quarter's start that confirming hands the view.
 
-#include "GotoJuzuHezebDlg.h"
+#include "navigation/GotoJuzuHezebDlg.h"
 #include "NavigationUiSupport.h"
 
 #include <QComboBox>

@@ -1,7 +1,7 @@
 // The go-to page dialog: what typing leaves in the field, what confirming
 // stores, and where a page of the Qur'an takes the view.
 
-#include "GotoPageDlg.h"
+#include "navigation/GotoPageDlg.h"
 #include "NavigationUiSupport.h"
 
 #include <QLineEdit>

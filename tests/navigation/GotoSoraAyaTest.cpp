@@ -1,7 +1,7 @@
 // The go-to sura and aya dialog: choosing a sura, typing an aya, and the
 // target that each choice hands the view.
 
-#include "GotoSoraAyaDlg.h"
+#include "navigation/GotoSoraAyaDlg.h"
 #include "NavigationUiSupport.h"
 
 #include <QComboBox>

@@ -1,11 +1,11 @@
 // The index window: sorting the suras by each column, switching to the juz,
 // going to the chosen entry, and the backdrop behind it.
 
-#include "IndexBackdrop.h"
-#include "IndexDialog.h"
-#include "IndexRowDelegate.h"
+#include "navigation/IndexBackdrop.h"
+#include "navigation/IndexDialog.h"
+#include "navigation/IndexRowDelegate.h"
 #include "NavigationUiSupport.h"
-#include "SkinPalette.h"
+#include "skins/SkinPalette.h"
 
 #include <QComboBox>
 #include <QListWidget>

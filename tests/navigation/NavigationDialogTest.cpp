@@ -1,6 +1,6 @@
 // The frame of the navigation dialogs: dragged by its top strip only.
 
-#include "GotoPageDlg.h"
+#include "navigation/GotoPageDlg.h"
 #include "NavigationUiSupport.h"
 
 #include <QMouseEvent>

@@ -4,9 +4,9 @@
 // was asked, a view stand-in that keeps the targets it is handed, and a
 // widget helper or two.
 
-#include "LastChoices.h"
-#include "NavigationTarget.h"
-#include "QuranTables.h"
+#include "navigation/LastChoices.h"
+#include "navigation/NavigationTarget.h"
+#include "navigation/QuranTables.h"
 
 #include <QAbstractItemView>
 #include <QTest>

@@ -4,7 +4,7 @@
 // quarter that starts at or before the page (when several quarters start on
 // one page the search may meet any of them).
 
-#include "QuranTables.h"
+#include "navigation/QuranTables.h"
 
 #include <gtest/gtest.h>
 

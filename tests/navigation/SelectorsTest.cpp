@@ -1,9 +1,9 @@
 // The page view's sura and juz selectors: their entries, item heights and
 // refilling, and what a choice does to the face and the focus.
 
-#include "JusuNumberComboBox.h"
+#include "navigation/JusuNumberComboBox.h"
 #include "NavigationUiSupport.h"
-#include "SuraComboBox.h"
+#include "navigation/SuraComboBox.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>

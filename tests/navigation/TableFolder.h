@@ -4,7 +4,7 @@
 // every field, for the loader's round trip and failure tests. Tests change
 // the tables before writing them to make the case they need.
 
-#include "StructureTables.h"
+#include "mushafc/StructureTables.h"
 
 #include <QString>
 #include <QTemporaryDir>

@@ -1,7 +1,7 @@
 #include "QuarterChecks.h"
 #include "TableFolder.h"
 
-#include "QuranTables.h"
+#include "navigation/QuranTables.h"
 
 #include <gtest/gtest.h>
 

@@ -2,9 +2,9 @@
 // requests in quick succession, repeated and forced requests, a mode switch
 // during a drawing, and the one-aya final pass.
 
-#include "DataFolder.h"
+#include "support/DataFolder.h"
 
-#include "MTSQTEngine.h"
+#include "pageview/MTSQTEngine.h"
 
 #include <gtest/gtest.h>
 

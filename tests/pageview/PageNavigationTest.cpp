@@ -1,7 +1,7 @@
 // Where the page view's navigation commands lead, on the compiled
 // structure tables.
 
-#include "PageNavigation.h"
+#include "pageview/PageNavigation.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "pixkit/Canvas.h"
 #include "pixkit/Pixkit.h"
 
-#include "TestFonts.h"
+#include "support/TestFonts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,9 +3,9 @@
 #include "pixkit/Pixkit.h"
 #include "pixkit/StoredBlock.h"
 
-#include "FontPackWriter.h"
-#include "FontRename.h"
-#include "TestFonts.h"
+#include "writers/FontPackWriter.h"
+#include "writers/FontRename.h"
+#include "support/TestFonts.h"
 
 #include <QFile>
 #include <QFontDatabase>

@@ -1,7 +1,7 @@
 // Re-flowed drawings of a small folder: the one-aya layout of a page
 // drawing, the tajweed bar beside re-flowed words, and their failures.
 
-#include "DataFolder.h"
+#include "support/DataFolder.h"
 
 #include "qalora/Qalora.h"
 

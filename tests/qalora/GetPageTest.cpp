@@ -1,5 +1,5 @@
-#include "DataFolder.h"
-#include "TestFonts.h"
+#include "support/DataFolder.h"
+#include "support/TestFonts.h"
 
 #include "qalora/Qalora.h"
 

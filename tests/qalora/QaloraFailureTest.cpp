@@ -1,4 +1,4 @@
-#include "DataFolder.h"
+#include "support/DataFolder.h"
 
 #include "qalora/Qalora.h"
 

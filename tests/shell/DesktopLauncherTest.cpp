@@ -7,7 +7,7 @@
 #include "QtPrinting.h"
 #include "TempHome.h"
 
-#include "DesktopLauncher.h"
+#include "shell/DesktopLauncher.h"
 
 #include <QDir>
 #include <QFile>

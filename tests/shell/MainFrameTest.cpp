@@ -2,13 +2,13 @@
 // layout commands ask of the renderer, and how the tajweed marks and hints
 // buttons go together.
 
-#include "Commands.h"
-#include "GotoSoraAyaDlg.h"
-#include "NavigationBar.h"
-#include "MainFrame.h"
-#include "SkinButton.h"
-#include "SkinLibrary.h"
-#include "ToolColumn.h"
+#include "shell/Commands.h"
+#include "navigation/GotoSoraAyaDlg.h"
+#include "pageview/NavigationBar.h"
+#include "shell/MainFrame.h"
+#include "skins/SkinButton.h"
+#include "skins/SkinLibrary.h"
+#include "shell/ToolColumn.h"
 
 #include <QDir>
 #include <QKeyEvent>

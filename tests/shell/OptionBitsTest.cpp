@@ -1,6 +1,6 @@
 // The fields of the two option bytes and the page text colours they name.
 
-#include "OptionBits.h"
+#include "shell/OptionBits.h"
 
 #include <gtest/gtest.h>
 

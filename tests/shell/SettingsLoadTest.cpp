@@ -6,7 +6,7 @@
 #include "StoreAccess.h"
 #include "TempHome.h"
 
-#include "SettingsStore.h"
+#include "shell/SettingsStore.h"
 
 #include <QDir>
 #include <QFile>

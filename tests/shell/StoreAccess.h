@@ -3,7 +3,7 @@
 // under the program's organisation and application names, and the store's
 // section and entry names.
 
-#include "AppSettings.h"
+#include "shell/AppSettings.h"
 
 #include <QSettings>
 #include <QString>

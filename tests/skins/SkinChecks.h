@@ -3,7 +3,7 @@
 // rendered images (how much of an image is drawn, whether a rectangle of it
 // is all one colour).
 
-#include "SkinLibrary.h"
+#include "skins/SkinLibrary.h"
 
 #include <QImage>
 #include <QRect>

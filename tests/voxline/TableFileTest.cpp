@@ -5,8 +5,8 @@
 
 #include "voxline/TableReader.h"
 
-#include "FileWriter.h"
-#include "StructureTableWriters.h"
+#include "writers/FileWriter.h"
+#include "writers/StructureTableWriters.h"
 
 #include <QTemporaryDir>
 

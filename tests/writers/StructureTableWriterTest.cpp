@@ -1,4 +1,4 @@
-#include "StructureTableWriters.h"
+#include "writers/StructureTableWriters.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "QdfWriters.h"
+#include "writers/QdfWriters.h"
 
-#include "FieldChecks.h"
+#include "writers/FieldChecks.h"
 
 #include "pixkit/ByteBlock.h"
 #include "pixkit/StoredBlock.h"

@@ -6,8 +6,8 @@
 // Exit 0 on success; 1 with a one-line message when a block cannot be read
 // as asked or a file cannot be read or written; 2 on a usage error.
 
-#include "FontPackWriter.h"
-#include "FontRename.h"
+#include "writers/FontPackWriter.h"
+#include "writers/FontRename.h"
 
 #include "pixkit/StoredBlock.h"
 

@@ -7,7 +7,7 @@
 #include "PageLayout.h"
 #include "Sections.h"
 
-#include "QdfWriters.h"
+#include "writers/QdfWriters.h"
 
 #include <string>
 #include <vector>

@@ -6,7 +6,7 @@
 
 #include "MushafText.h"
 
-#include "TreeWriter.h"
+#include "writers/TreeWriter.h"
 
 #include <vector>
 

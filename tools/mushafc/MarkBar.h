@@ -7,8 +7,8 @@
 #include "PageLayout.h"
 #include "TajweedGlyphs.h"
 
-#include "TableWriters.h"
-#include "TreeWriter.h"
+#include "writers/TableWriters.h"
+#include "writers/TreeWriter.h"
 
 #include "qalora/QdfRecords.h"
 

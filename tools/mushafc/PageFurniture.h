@@ -6,7 +6,7 @@
 
 #include "FurnitureWords.h"
 
-#include "TreeWriter.h"
+#include "writers/TreeWriter.h"
 
 #include <functional>
 #include <vector>

@@ -5,7 +5,7 @@
 
 #include "PageLayout.h"
 
-#include "TreeWriter.h"
+#include "writers/TreeWriter.h"
 
 #include <cstdint>
 #include <vector>

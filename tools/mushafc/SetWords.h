@@ -5,7 +5,7 @@
 
 #include "MushafText.h"
 
-#include "TreeWriter.h"
+#include "writers/TreeWriter.h"
 
 #include <cstdint>
 

@@ -3,7 +3,7 @@
 #include "CodePage1256.h"
 #include "SuraNames.h"
 
-#include "FileWriter.h"
+#include "writers/FileWriter.h"
 
 #include <algorithm>
 

@@ -7,7 +7,7 @@
 #include "PageLayout.h"
 #include "Sections.h"
 
-#include "StructureTableWriters.h"
+#include "writers/StructureTableWriters.h"
 
 #include <string>
 #include <vector>

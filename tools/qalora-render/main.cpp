@@ -17,7 +17,7 @@
 // Exit 0 when written; 1 with a message on an absent page, a damaged folder
 // or a file that cannot be written; 2 on a bad argument.
 
-#include "CodePage1256.h"
+#include "mushafc/CodePage1256.h"
 
 #include "qalora/Qalora.h"
 

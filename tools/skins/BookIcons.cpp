@@ -1,6 +1,6 @@
 #include "BookIcons.h"
 
-#include "SkinPalette.h"
+#include "skins/SkinPalette.h"
 #include "SvgText.h"
 
 #include <QTransform>

@@ -1,7 +1,7 @@
 #include "ContactSheet.h"
 
-#include "SkinLibrary.h"
-#include "SkinPalette.h"
+#include "skins/SkinLibrary.h"
+#include "skins/SkinPalette.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "Ornament.h"
 
-#include "SkinPalette.h"
+#include "skins/SkinPalette.h"
 #include "SvgText.h"
 
 #include <QtMath>

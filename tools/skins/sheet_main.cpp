@@ -6,7 +6,7 @@
 // --areas outlines in red the places that the page frames keep clear.
 
 #include "ContactSheet.h"
-#include "SkinLibrary.h"
+#include "skins/SkinLibrary.h"
 
 #include <QGuiApplication>
 

@@ -5,7 +5,7 @@
 // formats, a footer block, hit and mark records and a glossary. Tests change
 // the description before writing it to make the case they need.
 
-#include "QdfWriters.h"
+#include "writers/QdfWriters.h"
 
 #include <QTemporaryDir>
 
