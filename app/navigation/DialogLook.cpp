@@ -1,6 +1,6 @@
 #include "DialogLook.h"
 
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 
 #include <QColor>
 #include <QRegularExpressionValidator>

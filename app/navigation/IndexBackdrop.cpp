@@ -1,6 +1,6 @@
 #include "IndexBackdrop.h"
 
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 
 #include <QEvent>
 #include <QPainter>

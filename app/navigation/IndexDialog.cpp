@@ -3,7 +3,7 @@
 #include "DialogLook.h"
 #include "IndexRowDelegate.h"
 #include "QuranTables.h"
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 
 #include <QComboBox>
 #include <QLabel>

@@ -1,7 +1,7 @@
 #include "IndexRowDelegate.h"
 
 #include "DialogLook.h"
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 
 #include <QPainter>
 

@@ -1,7 +1,7 @@
 #include "NavigationDialog.h"
 
 #include "DialogLook.h"
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

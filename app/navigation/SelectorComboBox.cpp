@@ -1,7 +1,7 @@
 #include "SelectorComboBox.h"
 
 #include "DialogLook.h"
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 
 #include <QAbstractItemView>
 #include <QPainter>

@@ -1,7 +1,10 @@
 #pragma once
 // The page view's geometry and colours: its drawings are laid out on a
 // 740 × 580 logical canvas, each logical value multiplied by the view scale
-// and truncated; colours are written as 0x00BBGGRR numbers.
+// and truncated; colours are 0x00BBGGRR numbers, taken from the skin's
+// palette.
+
+#include "qindar/SkinPalette.h"
 
 #include <QColor>
 #include <QRect>
@@ -34,9 +37,9 @@ inline QColor colourRef(std::uint32_t bgr)
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>(bgr >> 8 & 0xFF), static_cast<int>(bgr >> 16 & 0xFF));
 }
 
-inline constexpr std::uint32_t kPageColour = 0xE6FFFF; // the cream of the page
-inline constexpr std::uint32_t kBarColour = 0xE6EBEB;  // the tajweed bar's ground
-inline constexpr std::uint32_t kFramePen = 0x737DEB;   // the plain frames' lines
-inline constexpr std::uint32_t kStripColour = 0x5151EB; // the scroll strip's hatch
+inline constexpr std::uint32_t kPageColour = skins::palette::bgr(skins::palette::kPage);
+inline constexpr std::uint32_t kBarColour = skins::palette::bgr(skins::palette::kBarGround);
+inline constexpr std::uint32_t kFramePen = skins::palette::bgr(skins::palette::kFramePen);
+inline constexpr std::uint32_t kStripColour = skins::palette::bgr(skins::palette::kAccent);
 
 } // namespace pageview

@@ -1,6 +1,6 @@
 #include "ButtonFace.h"
 
-#include "SkinPalette.h"
+#include "qindar/SkinPalette.h"
 
 #include <QLinearGradient>
 #include <QPainter>

@@ -2,7 +2,7 @@
 
 #include "ButtonFace.h"
 #include "SkinNames.h"
-#include "SkinPalette.h"
+#include "qindar/SkinPalette.h"
 
 #include <QDirIterator>
 #include <QMutexLocker>

@@ -5,7 +5,7 @@
 #include "navigation/IndexDialog.h"
 #include "navigation/IndexRowDelegate.h"
 #include "NavigationUiSupport.h"
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 
 #include <QComboBox>
 #include <QListWidget>

@@ -9,6 +9,8 @@
 #include "TajweedGlyphs.h"
 #include "PageGeometry.h"
 
+#include "qindar/SkinPalette.h"
+
 #include <algorithm>
 #include <cmath>
 #include <filesystem>
@@ -52,9 +54,14 @@ const writers::ColourOut kColours[kPageFormatCount] = {
     {160, 160, 160}, // 54 not read
 };
 
+constexpr writers::ColourOut colourOut(skins::palette::Rgb c)
+{
+    return {skins::palette::red(c), skins::palette::green(c), skins::palette::blue(c)};
+}
+
 // The side bar's colours, after those of the text formats: the sura and
 // juz in the skin's teal, the quarters' marks in its gold.
-const writers::ColourOut kSideBarColours[] = {{31, 92, 88}, {176, 132, 40}};
+const writers::ColourOut kSideBarColours[] = {colourOut(skins::palette::kTeal), colourOut(skins::palette::kGoldInk)};
 
 // Where a word stands in the layout.
 struct WordPlace {

@@ -6,6 +6,8 @@
 
 #include "PageGeometry.h"
 
+#include "qindar/SkinPalette.h"
+
 #include <QImage>
 #include <QPainter>
 #include <QPainterPath>
@@ -16,15 +18,16 @@
 
 namespace mushafc {
 
-// The skin's inks. The page colour is also every picture's background: the
-// engine copies pictures opaquely over the page.
+// The skin's inks, by the names the pictures use. The page colour is also
+// every picture's background: the engine copies pictures opaquely over the
+// page.
 namespace ink {
-inline constexpr QRgb kPage = qRgb(0xFF, 0xFF, 0xE6);
-inline constexpr QRgb kTeal = qRgb(0x1F, 0x5C, 0x58);
-inline constexpr QRgb kDeepTeal = qRgb(0x12, 0x3A, 0x37);
-inline constexpr QRgb kGold = qRgb(0xC9, 0xA1, 0x3B);
-inline constexpr QRgb kLightGold = qRgb(0xE8, 0xCB, 0x78);
-inline constexpr QRgb kIvory = qRgb(0xF0, 0xEA, 0xC8);
+inline constexpr QRgb kPage = skins::palette::kPage;
+inline constexpr QRgb kTeal = skins::palette::kTeal;
+inline constexpr QRgb kDeepTeal = skins::palette::kTealDeep;
+inline constexpr QRgb kGold = skins::palette::kGold;
+inline constexpr QRgb kLightGold = skins::palette::kGoldLight;
+inline constexpr QRgb kIvory = skins::palette::kIvory;
 inline constexpr QRgb kAll[] = {kPage, kTeal, kDeepTeal, kGold, kLightGold, kIvory};
 } // namespace ink
 

@@ -1,6 +1,6 @@
 #include "BookIcons.h"
 
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 #include "SvgText.h"
 
 #include <QTransform>

@@ -1,7 +1,7 @@
 #include "ContactSheet.h"
 
 #include "skins/SkinLibrary.h"
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 
 #include <QPainter>
 

@@ -1,6 +1,6 @@
 #include "Ornament.h"
 
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 #include "SvgText.h"
 
 #include <QtMath>

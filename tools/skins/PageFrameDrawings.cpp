@@ -1,7 +1,7 @@
 #include "PageFrameDrawings.h"
 
 #include "Ornament.h"
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 #include "SvgText.h"
 
 #include <optional>

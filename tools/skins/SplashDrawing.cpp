@@ -1,7 +1,7 @@
 #include "SplashDrawing.h"
 
 #include "Ornament.h"
-#include "skins/SkinPalette.h"
+#include "qindar/SkinPalette.h"
 #include "SvgText.h"
 
 #include <QtMath>
