@@ -8,7 +8,7 @@
 #include "IndexOrder.h"
 #include "NavigationDialog.h"
 #include "NavigationTarget.h"
-#include "StructureRecords.h"
+#include "qindar/StructureRecords.h"
 
 #include <QString>
 

@@ -3,7 +3,7 @@
 // strings ("0" to "113"), each naming a sura index, and a direction flag per
 // column. Sorting rearranges the strings and never the records.
 
-#include "StructureRecords.h"
+#include "qindar/StructureRecords.h"
 
 #include <QString>
 

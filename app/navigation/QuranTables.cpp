@@ -12,12 +12,6 @@ using navigation::tableError;
 
 namespace {
 
-constexpr const char* kSuraTable = "sura table.bin";
-constexpr const char* kPageTable = "page table.bin";
-constexpr const char* kJuzTable = "juz table.bin";
-constexpr const char* kQuarterTable = "quarter table.bin";
-constexpr const char* kRecitationTable = "recitation table.bin";
-
 SuraRecord decodeSura(RecordBytes b)
 {
     SuraRecord r;
@@ -77,9 +71,9 @@ std::vector<QString> suraNames(const std::vector<SuraRecord>& suras)
 {
     std::vector<QString> names;
     for (const SuraRecord& s : suras) {
-        const std::optional<QString> name = fromCodePage1256(std::string_view(s.name, strnlen(s.name, sizeof s.name)));
+        const std::optional<QString> name = fromCodePage1256(s.nameBytes());
         if (!name)
-            tableError(kSuraTable, "the name of sura " + std::to_string(names.size() + 1) +
+            tableError(kSuraTableFile, "the name of sura " + std::to_string(names.size() + 1) +
                                        " is not Arabic text of code page 1256");
         names.push_back(*name);
     }
@@ -93,24 +87,24 @@ void checkQuarterOrder(const std::vector<QuarterRecord>& quarters)
     for (std::size_t i = 0; i < quarters.size(); ++i) {
         const QuarterRecord& q = quarters[i];
         if (q.hizb != i / 4 + 1 || q.quarter != i % 4)
-            tableError(kQuarterTable, "record " + std::to_string(i) + " is not hizb " + std::to_string(i / 4 + 1) +
+            tableError(kQuarterTableFile, "record " + std::to_string(i) + " is not hizb " + std::to_string(i / 4 + 1) +
                                           " quarter " + std::to_string(i % 4));
         if (i > 0 && q.page < quarters[i - 1].page)
-            tableError(kQuarterTable, "record " + std::to_string(i) + " starts on a page before the one before it");
+            tableError(kQuarterTableFile, "record " + std::to_string(i) + " starts on a page before the one before it");
     }
 }
 
 } // namespace
 
 QuranTables::QuranTables(const QString& folder)
-    : m_suras(decodeTable<SuraRecord>(folder, kSuraTable, sizeof(SuraRecord), kSuras, decodeSura, unnamed)),
+    : m_suras(decodeTable<SuraRecord>(folder, kSuraTableFile, sizeof(SuraRecord), kSuras, decodeSura, unnamed)),
       m_suraNames(suraNames(m_suras)),
-      m_pages(decodeTable<PageRecord>(folder, kPageTable, sizeof(PageRecord), kPages, decodePage,
+      m_pages(decodeTable<PageRecord>(folder, kPageTableFile, sizeof(PageRecord), kPages, decodePage,
                                       sameRecord<PageRecord>)),
-      m_juz(decodeTable<JuzRecord>(folder, kJuzTable, sizeof(JuzRecord), kJuz, decodeJuz, withoutAya)),
-      m_quarters(decodeTable<QuarterRecord>(folder, kQuarterTable, sizeof(QuarterRecord), kQuarters, decodeQuarter,
+      m_juz(decodeTable<JuzRecord>(folder, kJuzTableFile, sizeof(JuzRecord), kJuz, decodeJuz, withoutAya)),
+      m_quarters(decodeTable<QuarterRecord>(folder, kQuarterTableFile, sizeof(QuarterRecord), kQuarters, decodeQuarter,
                                             sameRecord<QuarterRecord>)),
-      m_segments(decodeTable<std::int32_t>(folder, kRecitationTable, sizeof(std::int32_t),
+      m_segments(decodeTable<std::int32_t>(folder, kRecitationTableFile, sizeof(std::int32_t),
                                            static_cast<std::size_t>(kLastId), decodeSegment,
                                            sameRecord<std::int32_t>))
 {

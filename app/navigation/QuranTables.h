@@ -5,13 +5,29 @@
 // program reads. Each look-up copies out a record or a value. An index
 // outside its table throws std::out_of_range.
 
-#include "StructureRecords.h"
+#include "qindar/StructureRecords.h"
 
 #include <QString>
 
 #include <cstdint>
 #include <optional>
 #include <vector>
+
+// A quarter-hizb by hizb (1-60) and quarter (0-3).
+struct HizbQuarter {
+    int hizb;
+    int quarter;
+
+    bool operator==(const HizbQuarter&) const = default;
+};
+
+// A run of recitation ids, both inclusive.
+struct IdRange {
+    long first;
+    long last;
+
+    bool operator==(const IdRange&) const = default;
+};
 
 class QuranTables {
 public:

@@ -188,7 +188,7 @@ TEST(StructureTables, MeetTheRowsTheReaderKnows)
                                {4, 176, 77, 1, 0, 4, 8, 2},   {9, 129, 187, 1, 0, 10, 19, 2}, {55, 78, 531, 5, 0, 27, 54, 0},
                                {114, 6, 604, 10, 1, 30, 60, 3}};
     for (const auto& row : suraRows) {
-        const writers::SuraRecordOut& r = t.suras[static_cast<std::size_t>(row[0] - 1)];
+        const SuraRecord& r = t.suras[static_cast<std::size_t>(row[0] - 1)];
         SCOPED_TRACE(row[0]);
         EXPECT_EQ(r.number, row[0]);
         EXPECT_EQ(r.ayas, row[1]);
@@ -199,23 +199,23 @@ TEST(StructureTables, MeetTheRowsTheReaderKnows)
         EXPECT_EQ(r.hizb, row[6]);
         EXPECT_EQ(r.quarter, row[7]);
     }
-    EXPECT_EQ(t.suras[2].name, "\xC7\xE1 \xDA\xE3\xD1\xC7\xE4") << "the space in the name of sura 3";
+    EXPECT_EQ(t.suras[2].nameBytes(), "\xC7\xE1 \xDA\xE3\xD1\xC7\xE4") << "the space in the name of sura 3";
     const int pageRows[][5] = {{1, 1, 0xFF, 0xFF, 1},    {21, 2, 0xFF, 0xFF, 1},   {22, 2, 0xFF, 0xFF, 2},
                                {106, 5, 0xFF, 0xFF, 6},  {121, 5, 0xFF, 0xFF, 6},  {591, 86, 87, 0xFF, 30},
                                {601, 103, 104, 105, 30}, {604, 112, 113, 114, 30}};
     for (const auto& row : pageRows) {
-        const writers::PageRecordOut& r = t.pages[static_cast<std::size_t>(row[0] - 1)];
+        const PageRecord& r = t.pages[static_cast<std::size_t>(row[0] - 1)];
         EXPECT_EQ((std::vector<int>{r.sura, r.second, r.third, r.juz}), (std::vector<int>{row[1], row[2], row[3], row[4]}))
             << "page " << row[0];
     }
     const int juzRows[][4] = {{1, 1, 1, 1}, {2, 22, 2, 142}, {3, 42, 2, 253}, {4, 62, 3, 93}, {30, 582, 78, 1}};
     for (const auto& row : juzRows) {
-        const writers::JuzRecordOut& r = t.juz[static_cast<std::size_t>(row[0] - 1)];
+        const JuzRecord& r = t.juz[static_cast<std::size_t>(row[0] - 1)];
         EXPECT_EQ((std::vector<int>{r.juz, r.page, r.sura, r.aya}), (std::vector<int>(row, row + 4)));
     }
     const int quarterRows[][5] = {{1, 0, 1, 1, 1}, {1, 1, 5, 26, 2}, {1, 2, 7, 44, 2}, {1, 3, 9, 60, 2}, {2, 0, 11, 75, 2}, {60, 3, 599, 9, 100}};
     for (const auto& row : quarterRows) {
-        const writers::QuarterRecordOut& r = t.quarters[static_cast<std::size_t>((row[0] - 1) * 4 + row[1])];
+        const QuarterRecord& r = t.quarters[static_cast<std::size_t>((row[0] - 1) * 4 + row[1])];
         EXPECT_EQ((std::vector<int>{r.hizb, r.quarter, r.page, r.aya, r.sura}), (std::vector<int>(row, row + 5)));
     }
     ASSERT_EQ(t.segments.size(), 10596u);

@@ -4,9 +4,9 @@ mushafc::StructureTables standardTables()
 {
     mushafc::StructureTables s;
     for (int i = 0; i < 114; ++i) {
-        writers::SuraRecordOut r;
-        r.name = std::string("\xC7\xE1") + static_cast<char>(0xC1 + i % 22);
+        SuraRecord r;
         r.number = static_cast<std::uint16_t>(i + 1);
+        writers::setSuraName(r, std::string("\xC7\xE1") + static_cast<char>(0xC1 + i % 22));
         r.ayas = static_cast<std::uint16_t>(10 + i);
         r.page = static_cast<std::uint16_t>(1 + 5 * i);
         r.line = i < 2 ? 0xFF : static_cast<std::uint8_t>(1 + i % 12);

@@ -5,6 +5,7 @@
 // the tables before writing them to make the case they need.
 
 #include "mushafc/StructureTables.h"
+#include "writers/StructureTableWriters.h"
 
 #include <QString>
 #include <QTemporaryDir>

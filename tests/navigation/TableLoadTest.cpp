@@ -13,8 +13,7 @@
 
 namespace {
 
-const char* const kTables[] = {mushafc::kSuraTableFile, mushafc::kPageTableFile, mushafc::kJuzTableFile,
-                               mushafc::kQuarterTableFile, mushafc::kRecitationTableFile};
+const char* const kTables[] = {kSuraTableFile, kPageTableFile, kJuzTableFile, kQuarterTableFile, kRecitationTableFile};
 
 std::vector<char> readBytes(const std::string& path)
 {
@@ -118,11 +117,11 @@ TEST(TableLoad, RecordsThatTheLookUpsCannotUseAreRefused)
         std::function<void(mushafc::StructureTables&)> change;
     };
     const Case cases[] = {
-        {"a sura name with a sign that is not a letter", mushafc::kSuraTableFile,
-         [](mushafc::StructureTables& s) { s.suras[40].name = "\xC7\xD7"; }},
-        {"a quarter that starts before the one before it", mushafc::kQuarterTableFile,
+        {"a sura name with a sign that is not a letter", kSuraTableFile,
+         [](mushafc::StructureTables& s) { writers::setSuraName(s.suras[40], "\xC7\xD7"); }},
+        {"a quarter that starts before the one before it", kQuarterTableFile,
          [](mushafc::StructureTables& s) { s.quarters[100].page = 2; }},
-        {"quarters out of place", mushafc::kQuarterTableFile, [](mushafc::StructureTables& s) { std::swap(s.quarters[7], s.quarters[8]); }},
+        {"quarters out of place", kQuarterTableFile, [](mushafc::StructureTables& s) { std::swap(s.quarters[7], s.quarters[8]); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

@@ -4,6 +4,7 @@
 #include "SuraNames.h"
 
 #include "writers/FileWriter.h"
+#include "writers/StructureTableWriters.h"
 
 #include <algorithm>
 
@@ -43,9 +44,9 @@ StructureTables buildStructureTables(const std::vector<SourceSura>& text, const 
     StructureTables t;
     for (int s = 1; s <= qdf::kSuras; ++s) {
         const int flat = suraStart[static_cast<std::size_t>(s - 1)];
-        writers::SuraRecordOut r;
-        r.name = toCodePage1256(fromUtf8(kSuraNames[s - 1]));
+        SuraRecord r;
         r.number = static_cast<std::uint16_t>(s);
+        writers::setSuraName(r, toCodePage1256(fromUtf8(kSuraNames[s - 1])));
         r.ayas = static_cast<std::uint16_t>(text[static_cast<std::size_t>(s - 1)].ayas.size());
         r.page = static_cast<std::uint16_t>(pageOf(flat));
         r.line = 0xFF;
@@ -68,7 +69,7 @@ StructureTables buildStructureTables(const std::vector<SourceSura>& text, const 
         for (int flat = first; flat < end; ++flat)
             if (names[static_cast<std::size_t>(flat)].aya == 1)
                 beginning.push_back(static_cast<std::uint8_t>(names[static_cast<std::size_t>(flat)].sura));
-        writers::PageRecordOut r;
+        PageRecord r;
         r.sura = beginning.empty() ? static_cast<std::uint8_t>(names[static_cast<std::size_t>(first)].sura) : beginning[0];
         if (beginning.size() > 1)
             r.second = beginning[1];

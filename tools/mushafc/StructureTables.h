@@ -7,7 +7,7 @@
 #include "PageLayout.h"
 #include "Sections.h"
 
-#include "writers/StructureTableWriters.h"
+#include "qindar/StructureRecords.h"
 
 #include <string>
 #include <vector>
@@ -15,10 +15,10 @@
 namespace mushafc {
 
 struct StructureTables {
-    std::vector<writers::SuraRecordOut> suras;
-    std::vector<writers::PageRecordOut> pages;
-    std::vector<writers::JuzRecordOut> juz;
-    std::vector<writers::QuarterRecordOut> quarters;
+    std::vector<SuraRecord> suras;
+    std::vector<PageRecord> pages;
+    std::vector<JuzRecord> juz;
+    std::vector<QuarterRecord> quarters;
     std::vector<std::int32_t> segments;
 };
 
@@ -26,12 +26,5 @@ StructureTables buildStructureTables(const std::vector<SourceSura>& text, const 
                                      const std::vector<LaidPage>& pages, const std::vector<Section>& sections);
 
 void writeStructureTables(const StructureTables& tables, const std::string& dir);
-
-// The file names of the five tables in a compiled folder.
-inline constexpr const char* kSuraTableFile = "sura table.bin";
-inline constexpr const char* kPageTableFile = "page table.bin";
-inline constexpr const char* kJuzTableFile = "juz table.bin";
-inline constexpr const char* kQuarterTableFile = "quarter table.bin";
-inline constexpr const char* kRecitationTableFile = "recitation table.bin";
 
 } // namespace mushafc

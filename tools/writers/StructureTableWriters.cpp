@@ -3,17 +3,19 @@
 #include "FieldChecks.h"
 #include "LittleEndian.h"
 
+#include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <string>
 
 namespace writers {
 
 namespace {
 
-constexpr std::size_t kSuraNameSize = 12;
-
-void putSura(ByteSink& out, const SuraRecordOut& s, bool withName)
+void putSura(ByteSink& out, const SuraRecord& s)
 {
-    out.fixedText(withName ? s.name.c_str() : "", kSuraNameSize);
+    for (const char c : s.name)
+        out.u8(static_cast<std::uint8_t>(c));
     out.u16(s.number);
     out.u16(s.ayas);
     out.u16(s.page);
@@ -24,7 +26,7 @@ void putSura(ByteSink& out, const SuraRecordOut& s, bool withName)
     out.u8(s.quarter);
 }
 
-void putPage(ByteSink& out, const PageRecordOut& p)
+void putPage(ByteSink& out, const PageRecord& p)
 {
     out.u8(p.sura);
     out.u8(p.second);
@@ -32,7 +34,7 @@ void putPage(ByteSink& out, const PageRecordOut& p)
     out.u8(p.juz);
 }
 
-void putJuz(ByteSink& out, const JuzRecordOut& j)
+void putJuz(ByteSink& out, const JuzRecord& j)
 {
     out.i16(j.juz);
     out.i16(j.page);
@@ -40,7 +42,7 @@ void putJuz(ByteSink& out, const JuzRecordOut& j)
     out.i16(j.aya);
 }
 
-void putQuarter(ByteSink& out, const QuarterRecordOut& q)
+void putQuarter(ByteSink& out, const QuarterRecord& q)
 {
     out.u8(q.hizb);
     out.u8(q.quarter);
@@ -64,29 +66,36 @@ std::vector<std::uint8_t> table(const std::vector<Record>& records, std::size_t 
 
 } // namespace
 
-std::vector<std::uint8_t> writeSuraTable(const std::vector<SuraRecordOut>& suras)
+void setSuraName(SuraRecord& sura, std::string_view name)
 {
-    for (const SuraRecordOut& s : suras)
-        if (s.name.size() > kSuraNameSize)
-            throw std::invalid_argument("sura " + std::to_string(s.number) + ": name longer than 12 bytes");
-    return table(suras, 114, "suras", [](ByteSink& o, const SuraRecordOut& s) { putSura(o, s, true); },
-                 [](ByteSink& o, const SuraRecordOut& s) { putSura(o, s, false); });
+    if (name.size() > sizeof sura.name)
+        throw std::invalid_argument("sura " + std::to_string(sura.number) + ": name longer than 12 bytes");
+    std::fill(std::begin(sura.name), std::end(sura.name), '\0');
+    std::copy(name.begin(), name.end(), sura.name);
 }
 
-std::vector<std::uint8_t> writePageTable(const std::vector<PageRecordOut>& pages)
+std::vector<std::uint8_t> writeSuraTable(const std::vector<SuraRecord>& suras)
+{
+    return table(suras, 114, "suras", putSura, [](ByteSink& o, SuraRecord last) {
+        setSuraName(last, {});
+        putSura(o, last);
+    });
+}
+
+std::vector<std::uint8_t> writePageTable(const std::vector<PageRecord>& pages)
 {
     return table(pages, 604, "pages", putPage, putPage);
 }
 
-std::vector<std::uint8_t> writeJuzTable(const std::vector<JuzRecordOut>& juz)
+std::vector<std::uint8_t> writeJuzTable(const std::vector<JuzRecord>& juz)
 {
-    return table(juz, 30, "juz", putJuz, [](ByteSink& o, JuzRecordOut last) {
+    return table(juz, 30, "juz", putJuz, [](ByteSink& o, JuzRecord last) {
         last.aya = 0;
         putJuz(o, last);
     });
 }
 
-std::vector<std::uint8_t> writeQuarterTable(const std::vector<QuarterRecordOut>& quarters)
+std::vector<std::uint8_t> writeQuarterTable(const std::vector<QuarterRecord>& quarters)
 {
     return table(quarters, 240, "quarters", putQuarter, putQuarter);
 }
