@@ -2,7 +2,9 @@
 
 #include "shell/StartUp.h"
 
+#include <QDir>
+
 int main(int argc, char** argv)
 {
-    return shell::runQindar(argc, argv);
+    return shell::runQindar(argc, argv, QDir::currentPath());
 }

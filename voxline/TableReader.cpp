@@ -62,7 +62,7 @@ std::vector<std::int32_t> readSegments(const std::filesystem::path& file)
 
 } // namespace
 
-TableReader::TableReader(const std::filesystem::path& file) : m_segments(readSegments(file)) {}
+TableReader::TableReader(const std::filesystem::path& dataFolder) : m_segments(readSegments(dataFolder / kFileName)) {}
 
 long TableReader::GetId(int sura, int aya) const
 {
@@ -74,6 +74,17 @@ long TableReader::GetId(int sura, int aya) const
     if (at == m_segments.end() || *at != value)
         noSuchId();
     return static_cast<long>(at - m_segments.begin()) + 1;
+}
+
+std::optional<TableReader::IdRange> TableReader::GetIdRange(int sura, int firstAya, int lastAya) const
+{
+    // The entries never decrease: an aya's ids are one run.
+    const auto first = std::ranges::equal_range(m_segments, sura * 1000 + firstAya);
+    const auto last = std::ranges::equal_range(m_segments, sura * 1000 + lastAya);
+    if (first.empty() || last.empty())
+        return std::nullopt;
+    return IdRange{static_cast<long>(first.begin() - m_segments.begin()) + 1,
+                   static_cast<long>(last.end() - m_segments.begin())};
 }
 
 int TableReader::GetSuraNumber(long id) const

@@ -11,7 +11,7 @@ namespace {
 
 } // namespace
 
-Voxline::Voxline(const std::filesystem::path& segmentTable) : m_TableReader(segmentTable) {}
+Voxline::Voxline(const std::filesystem::path& dataFolder) : m_TableReader(dataFolder) {}
 
 void Voxline::Initialize(QObject*) { notYet("Initialize"); }
 void Voxline::SetReader(int) { notYet("SetReader"); }

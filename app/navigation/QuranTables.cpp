@@ -42,11 +42,6 @@ QuarterRecord decodeQuarter(RecordBytes b)
     return {b.u8(0), b.u8(1), b.i16(2), b.i16(4), b.i16(6)};
 }
 
-std::int32_t decodeSegment(RecordBytes b)
-{
-    return b.i32(0);
-}
-
 template <typename Record>
 Record sameRecord(const Record& last)
 {
@@ -103,10 +98,7 @@ QuranTables::QuranTables(const QString& folder)
                                       sameRecord<PageRecord>)),
       m_juz(decodeTable<JuzRecord>(folder, kJuzTableFile, sizeof(JuzRecord), kJuz, decodeJuz, withoutAya)),
       m_quarters(decodeTable<QuarterRecord>(folder, kQuarterTableFile, sizeof(QuarterRecord), kQuarters, decodeQuarter,
-                                            sameRecord<QuarterRecord>)),
-      m_segments(decodeTable<std::int32_t>(folder, kRecitationTableFile, sizeof(std::int32_t),
-                                           static_cast<std::size_t>(kLastId), decodeSegment,
-                                           sameRecord<std::int32_t>))
+                                            sameRecord<QuarterRecord>))
 {
     checkQuarterOrder(m_quarters);
 }

@@ -27,10 +27,6 @@ public:
         return static_cast<std::uint16_t>(m_record[offset] | m_record[offset + 1] << 8);
     }
     std::int16_t i16(std::size_t offset) const { return static_cast<std::int16_t>(u16(offset)); }
-    std::int32_t i32(std::size_t offset) const
-    {
-        return static_cast<std::int32_t>(u16(offset) | static_cast<std::uint32_t>(u16(offset + 2)) << 16);
-    }
 
 private:
     const unsigned char* m_record;

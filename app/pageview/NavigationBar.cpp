@@ -1,5 +1,6 @@
 #include "NavigationBar.h"
 
+#include "commands/CommandTable.h"
 #include "navigation/DialogLook.h"
 #include "navigation/JusuNumberComboBox.h"
 #include "navigation/QuranTables.h"
@@ -45,12 +46,12 @@ NavigationBar::NavigationBar(QWidget* view, const QuranTables& tables, const Ski
     m_page->installEventFilter(this);
     setPageText(1);
 
-    m_nextSura = button("NEXTSURA", NextSura);
-    m_previousSura = button("PREVSURA", PreviousSura);
-    m_nextJuz = button("NEXTJUSU", NextJuz);
-    m_previousJuz = button("PREVJUSU", PreviousJuz);
-    m_nextPage = button("NEXTSURA", NextPage);
-    m_previousPage = button("PREVJUSU", PreviousPage);
+    m_nextSura = button(cmd::NextSura);
+    m_previousSura = button(cmd::PreviousSura);
+    m_nextJuz = button(cmd::NextJuz);
+    m_previousJuz = button(cmd::PreviousJuz);
+    m_nextPage = button(cmd::NextPage);
+    m_previousPage = button(cmd::PreviousPage);
     m_nextSura->setToolTip(QString::fromUtf8("السورة التالية"));
     m_previousSura->setToolTip(QString::fromUtf8("السورة السابقة"));
     m_nextPage->setToolTip(QString::fromUtf8("الصفحة التالية"));
@@ -66,9 +67,9 @@ NavigationBar::NavigationBar(QWidget* view, const QuranTables& tables, const Ski
     }
 }
 
-SkinButton* NavigationBar::button(const char* base, int id)
+SkinButton* NavigationBar::button(int id)
 {
-    auto* b = new SkinButton(m_skins, QString::fromLatin1(base), id, m_view);
+    auto* b = new SkinButton(m_skins, QString::fromLatin1(cmd::skinOf(id)), id, m_view);
     b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QAbstractButton::clicked, this, [this, id] { emit command(id); });
     return b;

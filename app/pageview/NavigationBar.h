@@ -21,24 +21,6 @@ class SkinLibrary;
 class NavigationBar : public QObject {
     Q_OBJECT
 public:
-    // The commands the bar's buttons send.
-    enum Command : int {
-        NextPage = 32778,
-        PreviousPage = 32779,
-        StartOfSura = 32781,
-        NextSura = 32782,
-        PreviousSura = 32783,
-        StartOfJuz = 32784,
-        NextJuz = 32785,
-        PreviousJuz = 32786,
-        StartOfHizb = 32788,
-        NextHizb = 32789,
-        PreviousHizb = 32790,
-        StartOfQuarter = 32792,
-        NextQuarter = 32808,
-        PreviousQuarter = 32809,
-    };
-
     NavigationBar(QWidget* view, const QuranTables& tables, const SkinLibrary& skins);
 
     // Places the controls for a layout (0 wide, 1 full, 2 one aya) at the
@@ -62,6 +44,7 @@ public:
     void setVisible(bool visible) { m_visible = visible; }
 
 signals:
+    // A command of the table's, sent by one of the bar's buttons.
     void command(int id);
     void suraChosen(int index);
     void juzChosen(int index);
@@ -71,7 +54,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    SkinButton* button(const char* base, int id);
+    // The button of command `id`, with the command table's skin.
+    SkinButton* button(int id);
 
     QWidget* m_view;
     const QuranTables& m_tables;

@@ -1,6 +1,7 @@
 #include "PageView.h"
 
 #include "NavigationBar.h"
+#include "commands/CommandTable.h"
 #include "ViewGeometry.h"
 
 
@@ -340,7 +341,6 @@ void PageView::stepAya(int delta)
 
 bool PageView::handleCommand(int id)
 {
-    using NB = NavigationBar;
     const bool facing = m_layout == Full && !m_hints;
     const bool oneAya = m_layout == OneAya;
     const int page = m_position.page;
@@ -349,63 +349,63 @@ bool PageView::handleCommand(int id)
             Move(*d);
     };
     switch (id) {
-    case NB::NextPage:
-    case NB::PreviousPage: {
+    case cmd::NextPage:
+    case cmd::PreviousPage: {
         if (oneAya) {
-            stepAya(id == NB::NextPage ? 1 : -1);
+            stepAya(id == cmd::NextPage ? 1 : -1);
             return true;
         }
         const int step = facing ? 2 : 1;
-        AddToPage(id == NB::NextPage ? step : -step);
+        AddToPage(id == cmd::NextPage ? step : -step);
         if (!m_host.reciting())
             m_host.clearRecitationAyaId();
         GoToPageInField();
         return true;
     }
-    case NB::StartOfSura: {
+    case cmd::StartOfSura: {
         pageview::Destination d = m_navigation.startOfSura(m_position.sura);
         if (oneAya)
             m_position.aya = 1;
         go(d);
         return true;
     }
-    case NB::NextSura:
+    case cmd::NextSura:
         go(m_navigation.nextSura(m_position.sura, facing, GetPageNumber()));
         return true;
-    case NB::PreviousSura:
+    case cmd::PreviousSura:
         go(m_navigation.previousSura(m_position.sura, facing, GetPageNumber()));
         return true;
-    case NB::StartOfJuz:
+    case cmd::StartOfJuz:
         go(m_navigation.startOfJuz(m_navigation.atPage(page).juz));
         return true;
-    case NB::NextJuz:
+    case cmd::NextJuz:
         if (oneAya)
             stepAya(1);
         else
             go(m_navigation.nextJuz(m_position.juz, page));
         return true;
-    case NB::PreviousJuz:
+    case cmd::PreviousJuz:
         if (oneAya)
             stepAya(-1);
         else
             go(m_navigation.previousJuz(m_position.juz));
         return true;
-    case NB::StartOfHizb:
+    case cmd::StartOfHizb:
         go(m_navigation.startOfHizb(page));
         return true;
-    case NB::NextHizb:
+    case cmd::NextHizb:
         go(m_navigation.nextHizb(page));
         return true;
-    case NB::PreviousHizb:
+    case cmd::PreviousHizb:
         go(m_navigation.previousHizb(page));
         return true;
-    case NB::StartOfQuarter:
+    case cmd::StartOfQuarter:
         go(m_navigation.startOfQuarter(page));
         return true;
-    case NB::NextQuarter:
+    case cmd::NextQuarter:
         go(m_navigation.nextQuarter(page));
         return true;
-    case NB::PreviousQuarter:
+    case cmd::PreviousQuarter:
         go(m_navigation.previousQuarter(page));
         return true;
     default:
@@ -417,10 +417,10 @@ void PageView::keyPressEvent(QKeyEvent* event)
 {
     switch (event->key()) {
     case Qt::Key_PageDown:
-        handleCommand(NavigationBar::NextPage);
+        handleCommand(cmd::NextPage);
         return;
     case Qt::Key_PageUp:
-        handleCommand(NavigationBar::PreviousPage);
+        handleCommand(cmd::PreviousPage);
         return;
     case Qt::Key_Left:
     case Qt::Key_Right:

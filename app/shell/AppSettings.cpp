@@ -8,61 +8,30 @@ namespace shell {
 
 namespace {
 
-// The section name is spelled so in every store the program has written.
-const QString kPreferences = QStringLiteral("Prefrences");
-
-struct Preference {
-    QString entry;
-    int bits;
-    std::int32_t fallback;
-};
-
-const Preference kViewEntry{QStringLiteral("ViewOptions"), 8, ViewOptions::kDefault};
-const Preference kReaderEntry{QStringLiteral("ReaderOptions"), 8, ReaderOptions::kDefault};
-const Preference kTajweedMarksEntry{QStringLiteral("TajMarksOptions"), 16, AppSettings::kAllCategories};
-const Preference kDiacriticsEntry{QStringLiteral("DiacOptions"), 16, AppSettings::kAllCategories};
-const Preference kVolumeEntry{QStringLiteral("Volume"), 16, AppSettings::kDefaultVolume};
-
-struct BookmarkSection {
-    QString name;
-    int valueBits;
-};
-
-const BookmarkSection kBookmarkSections[kBookmarkListCount] = {
-    {QStringLiteral("BookmarksBook1"), 16},    {QStringLiteral("BookmarksBook2"), 16},
-    {QStringLiteral("BookmarksBook3"), 32},    {QStringLiteral("BookmarksMainBook"), 32},
-    {QStringLiteral("TafseerBookmarks"), 32},
-};
-
-const QString kCount = QStringLiteral("Count");
-constexpr int kCountBits = 8;
-constexpr std::int32_t kMissingBookmark = 1;
-
 QString bookmarkEntry(int slot)
 {
     return QStringLiteral("bookmark%1").arg(slot + 1);
 }
 
 // The stored preference, or its default written back in its place.
-std::int32_t readPreference(SettingsStore& store, const Preference& preference)
+std::int32_t readPreference(SettingsStore& store, const Preference& p)
 {
-    if (const auto value = store.read(kPreferences, preference.entry, preference.bits))
+    const QString section = QString::fromLatin1(p.section);
+    const QString key = QString::fromLatin1(p.key);
+    if (const auto value = store.read(section, key, p.bits))
         return *value;
-    store.write(kPreferences, preference.entry, preference.fallback);
-    return preference.fallback;
-}
-
-void writePreference(SettingsStore& store, const Preference& preference, std::int32_t value)
-{
-    store.write(kPreferences, preference.entry, value);
+    store.write(section, key, p.fallback);
+    return p.fallback;
 }
 
 BookmarkList readBookmarks(const SettingsStore& store, const BookmarkSection& section)
 {
+    const QString name = QString::fromLatin1(section.name);
     BookmarkList list;
-    list.count = std::min(store.read(section.name, kCount, kCountBits).value_or(0), BookmarkList::kCapacity);
+    list.count = std::min(store.read(name, QString::fromLatin1(kBookmarkCount), kBookmarkCountBits).value_or(0),
+                          BookmarkList::kCapacity);
     for (int slot = 0; slot < list.count; ++slot)
-        list.values[slot] = store.read(section.name, bookmarkEntry(slot), section.valueBits).value_or(kMissingBookmark);
+        list.values[slot] = store.read(name, bookmarkEntry(slot), section.valueBits).value_or(kMissingBookmark);
     return list;
 }
 
@@ -77,64 +46,50 @@ BookmarkList keptBookmarks(const BookmarkList& live)
 
 void writeBookmarks(SettingsStore& store, const BookmarkSection& section, const BookmarkList& list)
 {
-    store.write(section.name, kCount, list.count);
+    const QString name = QString::fromLatin1(section.name);
+    store.write(name, QString::fromLatin1(kBookmarkCount), list.count);
     for (int slot = 0; slot < list.count; ++slot)
-        store.write(section.name, bookmarkEntry(slot), list.values[slot]);
-}
-
-ViewOptions rebuiltViewOptions(ViewOptions options, const LiveState& live)
-{
-    options.setTajweedLegend(live.tajweedLegend);
-    options.setMarksBarMode(live.marksBarMode);
-    options.setTextColour(live.textColour);
-    options.setDimWhileReciting(live.dimWhileReciting);
-    options.setSeveralTafseerWindows(live.severalTafseerWindows);
-    return options;
-}
-
-ReaderOptions rebuiltReaderOptions(ReaderOptions options, const LiveState& live)
-{
-    options.setReaderId(live.readerId);
-    options.setBasmala(live.basmala);
-    options.setStopAtAyaEnd(live.stopAtAyaEnd);
-    options.setHideTextInUsersTurn(live.hideTextInUsersTurn);
-    options.setReplayMutedAsUsersTurn(live.replayMutedAsUsersTurn);
-    return options;
+        store.write(name, bookmarkEntry(slot), list.values[slot]);
 }
 
 } // namespace
 
+AppSettings::AppSettings() : m_values(defaultSettings())
+{
+    for (std::size_t i = 0; i < m_stored.size(); ++i)
+        m_stored[i] = preferences()[i].fallback;
+}
+
+std::int32_t AppSettings::stored(const char* key) const
+{
+    return m_stored[static_cast<std::size_t>(&preference(key) - preferences().data())];
+}
+
 QSettings::Status AppSettings::LoadSettings()
 {
     SettingsStore store;
-    m_view = ViewOptions(static_cast<std::uint8_t>(readPreference(store, kViewEntry)));
-    m_reader = ReaderOptions(static_cast<std::uint8_t>(readPreference(store, kReaderEntry)));
-    m_tajweedMarks = static_cast<std::uint16_t>(readPreference(store, kTajweedMarksEntry));
-    m_diacritics = static_cast<std::uint16_t>(readPreference(store, kDiacriticsEntry));
-    m_volume = static_cast<std::uint16_t>(readPreference(store, kVolumeEntry));
+    for (std::size_t i = 0; i < m_stored.size(); ++i) {
+        m_stored[i] = readPreference(store, preferences()[i]);
+        loadPreference(preferences()[i], m_stored[i], m_values);
+    }
     for (std::size_t list = 0; list < kBookmarkListCount; ++list)
-        m_bookmarks[list] = readBookmarks(store, kBookmarkSections[list]);
+        m_values.bookmarks[list] = readBookmarks(store, bookmarkSections()[list]);
     return store.finish();
 }
 
-QSettings::Status AppSettings::SaveSettings(const LiveState& live)
+QSettings::Status AppSettings::SaveSettings(const Settings& live)
 {
-    m_view = rebuiltViewOptions(m_view, live);
-    m_reader = rebuiltReaderOptions(m_reader, live);
-    m_tajweedMarks = live.tajweedMarksMask;
-    m_diacritics = live.diacriticsMask;
-    m_volume = live.volume;
-    for (std::size_t list = 0; list < kBookmarkListCount; ++list)
-        m_bookmarks[list] = keptBookmarks(live.bookmarks[list]);
-
+    m_values = live;
     SettingsStore store;
-    writePreference(store, kViewEntry, m_view.bits());
-    writePreference(store, kReaderEntry, m_reader.bits());
-    writePreference(store, kTajweedMarksEntry, m_tajweedMarks);
-    writePreference(store, kDiacriticsEntry, m_diacritics);
-    writePreference(store, kVolumeEntry, m_volume);
-    for (std::size_t list = 0; list < kBookmarkListCount; ++list)
-        writeBookmarks(store, kBookmarkSections[list], m_bookmarks[list]);
+    for (std::size_t i = 0; i < m_stored.size(); ++i) {
+        const Preference& p = preferences()[i];
+        m_stored[i] = savedPreference(p, m_stored[i], live);
+        store.write(QString::fromLatin1(p.section), QString::fromLatin1(p.key), m_stored[i]);
+    }
+    for (std::size_t list = 0; list < kBookmarkListCount; ++list) {
+        m_values.bookmarks[list] = keptBookmarks(live.bookmarks[list]);
+        writeBookmarks(store, bookmarkSections()[list], m_values.bookmarks[list]);
+    }
     return store.finish();
 }
 

@@ -1,21 +1,21 @@
 #pragma once
-// AppSettings: the application object's copies of the settings, read from
-// the settings store once at start-up and written back at shutdown.
+// AppSettings: the application object's copy of the settings, read from the
+// settings store once at start-up and written back at shutdown, by walking
+// the entries of SettingsTable.
 
-#include "BookmarkLists.h"
-#include "LiveState.h"
-#include "OptionBits.h"
+#include "Settings.h"
+#include "SettingsTable.h"
 
 #include <QSettings>
 
+#include <array>
 #include <cstdint>
 
 namespace shell {
 
 class AppSettings {
 public:
-    static constexpr std::uint16_t kAllCategories = 0xFFFF;
-    static constexpr std::uint16_t kDefaultVolume = 0x7FFF;
+    AppSettings();
 
     // Reads every entry. One of the five preferences that is missing or
     // holds anything but a number that fits its width takes its default,
@@ -31,22 +31,17 @@ public:
     // and writes every preference and each bookmark list's count and values
     // 1 to count (a count outside 0-8 is kept within it). Returns the
     // store's status after writing.
-    QSettings::Status SaveSettings(const LiveState& live);
+    QSettings::Status SaveSettings(const Settings& live);
 
-    ViewOptions viewOptions() const { return m_view; }
-    ReaderOptions readerOptions() const { return m_reader; }
-    std::uint16_t tajweedMarksMask() const { return m_tajweedMarks; }
-    std::uint16_t diacriticsMask() const { return m_diacritics; }
-    std::uint16_t volume() const { return m_volume; }
-    const BookmarkList& bookmarks(BookmarkListId list) const { return m_bookmarks[list]; }
+    // The settings as last read or saved.
+    const Settings& values() const { return m_values; }
+    // What preference `key` holds as last read or saved: for an option
+    // byte, all its bits.
+    std::int32_t stored(const char* key) const;
 
 private:
-    ViewOptions m_view;
-    ReaderOptions m_reader;
-    std::uint16_t m_tajweedMarks = kAllCategories;
-    std::uint16_t m_diacritics = kAllCategories;
-    std::uint16_t m_volume = kDefaultVolume;
-    BookmarkLists m_bookmarks{};
+    Settings m_values;
+    std::array<std::int32_t, kPreferenceCount> m_stored{};
 };
 
 } // namespace shell

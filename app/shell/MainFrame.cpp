@@ -7,13 +7,10 @@
 #include "navigation/IndexBackdrop.h"
 #include "navigation/IndexDialog.h"
 #include "BrowseMenu.h"
-#include "Commands.h"
 #include "skins/SkinButton.h"
 #include "skins/SkinLibrary.h"
 #include "Strings.h"
 #include "ToolColumn.h"
-
-#include "pageview/NavigationBar.h"
 
 #include "voxline/SoundException.h"
 
@@ -32,67 +29,36 @@ namespace {
 constexpr int kBorder = 10;
 constexpr int kRightBorder = 49;
 
-// The navigation commands, which the page view carries out.
-bool isViewCommand(int id)
+// The page view's options from the settings, and back.
+PageView::Options viewOptions(const shell::Settings& s)
 {
-    switch (id) {
-    case NavigationBar::NextPage:
-    case NavigationBar::PreviousPage:
-    case NavigationBar::StartOfSura:
-    case NavigationBar::NextSura:
-    case NavigationBar::PreviousSura:
-    case NavigationBar::StartOfJuz:
-    case NavigationBar::NextJuz:
-    case NavigationBar::PreviousJuz:
-    case NavigationBar::StartOfHizb:
-    case NavigationBar::NextHizb:
-    case NavigationBar::PreviousHizb:
-    case NavigationBar::StartOfQuarter:
-    case NavigationBar::NextQuarter:
-    case NavigationBar::PreviousQuarter:
-        return true;
-    default:
-        return false;
-    }
+    return {s.tajweedLegend, s.marksBarMode, s.textColour, static_cast<short>(s.tajweedMarksMask),
+            static_cast<short>(s.diacriticsMask), s.dimWhileReciting};
 }
 
-// The commands built so far; the other buttons and items are there, and disabled.
-bool available(int id)
+void takeViewOptions(shell::Settings& s, const PageView::Options& o)
 {
-    switch (id) {
-    case cmd::Index:
-    case cmd::GoToPage:
-    case cmd::GoToPageOfBook:
-    case cmd::GoToJuzHizb:
-    case cmd::GoToSuraAya:
-    case cmd::Browse:
-    case cmd::WidePage:
-    case cmd::FullPage:
-    case cmd::OneAya:
-    case cmd::TajweedMarks:
-    case cmd::Hints:
-    case cmd::Close:
-    case cmd::Minimise:
-    case cmd::HelpMenu:
-    case cmd::About:
-        return true;
-    default:
-        return isViewCommand(id);
-    }
+    s.tajweedLegend = o.tajweedLegend;
+    s.marksBarMode = o.marksBarMode;
+    s.textColour = o.textColour;
+    s.tajweedMarksMask = static_cast<std::uint16_t>(o.tajweedMarks);
+    s.diacriticsMask = static_cast<std::uint16_t>(o.diacritics);
+    s.dimWhileReciting = o.dimWhileReciting;
 }
 
 } // namespace
 
-MainFrame::MainFrame(const FrameOptions& options, const SkinLibrary& skins, short commandLine, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_skins(skins), m_options(options), m_commandLine(commandLine),
-      m_tables(), m_voxline(TableReader::kFileName),
-      m_renderer(".", [this](int sura, int aya) { return m_voxline.m_TableReader.GetId(sura, aya); })
+MainFrame::MainFrame(const shell::Settings& settings, const QString& dataFolder, const SkinLibrary& skins,
+                     short commandLine, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_skins(skins), m_settings(settings),
+      m_commandLine(commandLine), m_tables(), m_voxline(dataFolder.toStdString()),
+      m_renderer(dataFolder.toStdString(), [this](int sura, int aya) { return m_voxline.m_TableReader.GetId(sura, aya); })
 {
     setWindowTitle(shell::text(shell::kProgramTitle));
     setLayoutDirection(Qt::RightToLeft);
     setFocusPolicy(Qt::StrongFocus);
-    m_voxline.SetVolume(options.volume);
-    m_view = new PageView(m_renderer, *this, options.view, this);
+    m_voxline.SetVolume(settings.volume);
+    m_view = new PageView(m_renderer, *this, viewOptions(settings), this);
     m_view->setFirstPaintPending();
     // Started with 1, the reader asks for a sura and aya once the first
     // facing pages are shown.
@@ -102,13 +68,13 @@ MainFrame::MainFrame(const FrameOptions& options, const SkinLibrary& skins, shor
     });
     createButtons();
     // Page Down and Page Up turn the pages wherever the focus is.
-    for (auto [key, id] : {std::pair{Qt::Key_PageDown, NavigationBar::NextPage}, std::pair{Qt::Key_PageUp, NavigationBar::PreviousPage}})
+    for (auto [key, id] : {std::pair{Qt::Key_PageDown, cmd::NextPage}, std::pair{Qt::Key_PageUp, cmd::PreviousPage}})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, id = id] { command(id); });
-    m_browseMenu = shell::makeBrowseMenu(this, [this](int id) { command(id); }, available);
+    m_browseMenu = shell::makeBrowseMenu(this, [this](int id) { command(id); }, [this](int id) { return enabled(id); });
     m_helpMenu = new QMenu(this);
     for (int id : {cmd::HelpManual, cmd::About}) {
         QAction* action = m_helpMenu->addAction(shell::text(id), this, [this, id] { command(id); });
-        action->setEnabled(available(id));
+        action->setEnabled(enabled(id));
     }
     // The reader takes the whole screen that it opens on.
     if (const QScreen* screen = QGuiApplication::primaryScreen())
@@ -128,7 +94,7 @@ void MainFrame::createButtons()
     for (const shell::ToolButton& b : shell::toolButtons()) {
         auto* button = new SkinButton(m_skins, QString::fromLatin1(b.name), b.id, this);
         button->setToolTip(shell::text(b.id));
-        button->setEnabled(available(b.id));
+        button->setEnabled(enabled(b.id));
         button->setVisible(b.shownAtStart);
         connect(button, &QAbstractButton::clicked, this, [this, id = b.id] { command(id); });
         m_buttons[b.id] = button;
@@ -176,11 +142,14 @@ void MainFrame::setLayoutCommand(PageView::Layout layout)
 
 void MainFrame::command(int id)
 {
-    // The page view takes its own commands first.
-    if (m_view->isVisible() && m_view->handleCommand(id))
+    const cmd::CommandInfo* info = cmd::find(id);
+    if (!info || !enabled(id))
         return;
-    if (!available(id))
+    if (info->owner == cmd::Owner::PageView) {
+        if (m_view->isVisible())
+            m_view->handleCommand(id);
         return;
+    }
     switch (id) {
     case cmd::WidePage:
         setLayoutCommand(PageView::Wide);
@@ -217,8 +186,7 @@ void MainFrame::command(int id)
         index.exec();
         break;
     }
-    case cmd::GoToPage:
-    case cmd::GoToPageOfBook: {
+    case cmd::GoToPage: {
         CGotoPageDlg dialog(QuranTables::kPages, this);
         if (dialog.exec() == QDialog::Accepted)
             m_view->Move(NavigationTarget{positionOfPage(m_tables, dialog.page()), std::nullopt});
@@ -278,12 +246,12 @@ void MainFrame::showAbout()
     about.exec();
 }
 
-FrameOptions MainFrame::currentOptions() const
+shell::Settings MainFrame::currentSettings() const
 {
-    FrameOptions o = m_options;
-    o.view = m_view->options();
-    o.volume = m_voxline.GetVolume();
-    return o;
+    shell::Settings s = m_settings;
+    takeViewOptions(s, m_view->options());
+    s.volume = m_voxline.GetVolume();
+    return s;
 }
 
 std::pair<int, int> MainFrame::ayaOfId(long id) const
@@ -327,8 +295,9 @@ bool MainFrame::recitationBusy() const
 {
     try {
         return (m_voxline.GetStatus() & Voxline::kStatusPlaying) != 0;
-    } catch (const SoundException&) {
-        return false; // nothing plays yet
+    } catch (const SoundException& e) {
+        qDebug("%s", e.ToString().c_str());
+        return false;
     }
 }
 

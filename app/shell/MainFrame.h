@@ -5,10 +5,11 @@
 // frame with the column of tool buttons at its right edge, and carries out
 // the commands of its buttons and menus.
 
+#include "commands/CommandTable.h"
 #include "navigation/NavigationTarget.h"
-#include "pageview/PageView.h"
-
 #include "navigation/QuranTables.h"
+#include "pageview/PageView.h"
+#include "Settings.h"
 
 #include "voxline/Voxline.h"
 
@@ -21,33 +22,26 @@ class SkinButton;
 class SkinLibrary;
 class QMenu;
 
-// The options the frame starts with, read from the settings.
-struct FrameOptions {
-    PageView::Options view;
-    bool severalTafseerWindows = false;
-    int readerId = 501;
-    bool startWithBasmala = true;
-    bool stopAtAyaEnd = false;
-    bool hideTextInTurn = true;
-    bool replayMuted = true;
-    std::uint16_t volume = 0x7FFF;
-};
-
 class MainFrame : public QWidget, public PageViewHost {
     Q_OBJECT
 public:
-    // Opens the data of the working folder; throws what the tables, the
-    // recitation table or the page engine throw when it is damaged.
-    MainFrame(const FrameOptions& options, const SkinLibrary& skins, short commandLine, QWidget* parent = nullptr);
+    // Starts from `settings` and opens the data of `dataFolder`; throws what
+    // the tables, the recitation table or the page engine throw when it is
+    // damaged.
+    MainFrame(const shell::Settings& settings, const QString& dataFolder, const SkinLibrary& skins, short commandLine,
+              QWidget* parent = nullptr);
     ~MainFrame() override;
 
-    // Carries out a command of a button or menu.
+    // Carries out a command of a button or menu, when it is enabled.
     void command(int id);
+    // What the command table's enabled rules look at: the mode, and whether
+    // a book is open (there are no books yet).
+    cmd::State commandState() const { return {}; }
 
     PageView& pageView() { return *m_view; }
     SkinButton* button(int id) const;
-    // The options as they stand now, for saving.
-    FrameOptions currentOptions() const;
+    // The settings as they stand now, for saving.
+    shell::Settings currentSettings() const;
     short commandLine() const { return m_commandLine; }
 
     bool reciting() const override { return m_reciting; }
@@ -73,12 +67,13 @@ private:
     void showButtonStates();
     void showAbout();
     void openGoToAya();
+    bool enabled(int id) const { return cmd::enabled(id, commandState()); }
     ViewLayout viewLayout() const;
     AyaLocator ayaLocator();
     Navigate navigator();
 
     const SkinLibrary& m_skins;
-    FrameOptions m_options;
+    shell::Settings m_settings;
     short m_commandLine;
     QuranTables m_tables;
     Voxline m_voxline;

@@ -1,7 +1,6 @@
 #include "StartUp.h"
 
 #include "AppSettings.h"
-#include "Commands.h"
 #include "DesktopLauncher.h"
 #include "IntroScreen.h"
 #include "MainFrame.h"
@@ -13,7 +12,6 @@
 #include "pixkit/Pixkit.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFontDatabase>
 #include <QMessageBox>
 
@@ -29,48 +27,6 @@ constexpr char kFontPack[] = "udf.udf";
 constexpr std::uint8_t kFontKind = 108;
 constexpr std::uint8_t kFontPrefix = 106;
 
-FrameOptions frameOptions(const AppSettings& s)
-{
-    FrameOptions o;
-    const ViewOptions view = s.viewOptions();
-    const ReaderOptions reader = s.readerOptions();
-    o.view.tajweedLegend = view.tajweedLegend();
-    o.view.marksBarMode = view.marksBarMode();
-    o.view.textColour = view.textColour();
-    o.view.dimWhileReciting = view.dimWhileReciting();
-    o.view.tajweedMarks = static_cast<short>(s.tajweedMarksMask());
-    o.view.diacritics = static_cast<short>(s.diacriticsMask());
-    o.severalTafseerWindows = view.severalTafseerWindows();
-    o.readerId = reader.readerId();
-    o.startWithBasmala = reader.basmala();
-    o.stopAtAyaEnd = reader.stopAtAyaEnd();
-    o.hideTextInTurn = reader.hideTextInUsersTurn();
-    o.replayMuted = reader.replayMutedAsUsersTurn();
-    o.volume = s.volume();
-    return o;
-}
-
-LiveState liveState(const FrameOptions& o, const AppSettings& s)
-{
-    LiveState live;
-    live.tajweedLegend = o.view.tajweedLegend;
-    live.marksBarMode = o.view.marksBarMode;
-    live.dimWhileReciting = o.view.dimWhileReciting;
-    live.textColour = o.view.textColour;
-    live.basmala = o.startWithBasmala;
-    live.tajweedMarksMask = static_cast<std::uint16_t>(o.view.tajweedMarks);
-    live.diacriticsMask = static_cast<std::uint16_t>(o.view.diacritics);
-    live.severalTafseerWindows = o.severalTafseerWindows;
-    live.readerId = o.readerId;
-    live.stopAtAyaEnd = o.stopAtAyaEnd;
-    live.hideTextInUsersTurn = o.hideTextInTurn;
-    live.replayMutedAsUsersTurn = o.replayMuted;
-    for (std::size_t list = 0; list < kBookmarkListCount; ++list)
-        live.bookmarks[list] = s.bookmarks(static_cast<BookmarkListId>(list));
-    live.volume = o.volume;
-    return live;
-}
-
 short commandLineValue(int argc, char** argv)
 {
     bool number = false;
@@ -80,7 +36,7 @@ short commandLineValue(int argc, char** argv)
 
 } // namespace
 
-int runQindar(int argc, char** argv)
+int runQindar(int argc, char** argv, const QString& dataFolder)
 {
     QApplication app(argc, argv);
     QApplication::setOrganizationName(QString::fromLatin1(SettingsStore::kOrganisation));
@@ -90,7 +46,8 @@ int runQindar(int argc, char** argv)
     // program's locale, which input methods and text fields follow.
     QLocale::setDefault(QLocale(QLocale::Arabic, QLocale::SaudiArabia));
 
-    const int dialogFont = QFontDatabase::addApplicationFont(QString::fromLatin1(kDialogFontFile));
+    const QString folder = dataFolder + u'/';
+    const int dialogFont = QFontDatabase::addApplicationFont(folder + QString::fromLatin1(kDialogFontFile));
     const SkinLibrary skins;
     Splash splash(skins);
     splash.show();
@@ -99,15 +56,15 @@ int runQindar(int argc, char** argv)
     AppSettings settings;
     settings.LoadSettings();
     CPixkit fonts;
-    fonts.installFonts(kFontPack, kFontKind, kFontPrefix);
+    fonts.installFonts((folder + QString::fromLatin1(kFontPack)).toStdString(), kFontKind, kFontPrefix);
     LauncherRequest launcher;
-    launcher.workingFolder = QDir::currentPath();
+    launcher.workingFolder = dataFolder;
     launcher.targetPath = QApplication::applicationFilePath();
     CreateDesktopShortcut(launcher, [](const QString& message) { QMessageBox::warning(nullptr, QString(), message); });
 
     std::unique_ptr<MainFrame> frame;
     try {
-        frame = std::make_unique<MainFrame>(frameOptions(settings), skins, commandLineValue(argc, argv));
+        frame = std::make_unique<MainFrame>(settings.values(), dataFolder, skins, commandLineValue(argc, argv));
     } catch (const std::exception& e) {
         splash.close();
         QMessageBox::critical(nullptr, QString(), QString::fromUtf8(e.what()));
@@ -122,7 +79,7 @@ int runQindar(int argc, char** argv)
         frame->show();
         result = QApplication::exec();
     }
-    settings.SaveSettings(liveState(frame->currentOptions(), settings));
+    settings.SaveSettings(frame->currentSettings());
     frame.reset();
     if (dialogFont >= 0)
         QFontDatabase::removeApplicationFont(dialogFont);

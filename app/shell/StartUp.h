@@ -1,10 +1,13 @@
 #pragma once
 // The run of the program, from start to shutdown: the dialog font, the
-// splash, the settings, the main frame on the working folder's data, the
-// intro screen, the event loop, and the settings written back at the end.
+// splash, the settings, the main frame on the data folder's data, the intro
+// screen, the event loop, and the settings written back at the end.
+
+#include <QString>
 
 namespace shell {
 
-int runQindar(int argc, char** argv);
+// Runs the program on the data files of `dataFolder`.
+int runQindar(int argc, char** argv, const QString& dataFolder);
 
 } // namespace shell

@@ -1,6 +1,6 @@
 #include "Strings.h"
 
-#include "Commands.h"
+#include "commands/CommandTable.h"
 
 #include <map>
 

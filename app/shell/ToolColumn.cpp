@@ -1,6 +1,6 @@
 #include "ToolColumn.h"
 
-#include "Commands.h"
+#include "commands/CommandTable.h"
 
 namespace shell {
 
@@ -37,34 +37,14 @@ int gapBefore(int id)
 
 const std::vector<ToolButton>& toolButtons()
 {
-    static const std::vector<ToolButton> buttons = {
-        {cmd::Index, "INDEX"},
-        {cmd::Search, "SEARCH"},
-        {cmd::Browse, "BROWSE"},
-        {cmd::WidePage, "WIDEPAGE", true},
-        {cmd::FullPage, "FULLPAGE", true},
-        {cmd::OneAya, "ONEAYA", true},
-        {cmd::TajweedMarks, "TAJMARK", true},
-        {cmd::Hints, "HINTS", true},
-        {cmd::Tafseer, "TAFSEER"},
-        {cmd::MemorisationBook, "TAHFEEDHBOOK"},
-        {cmd::TajweedBook, "TAJBOOK"},
-        {cmd::MinistryBooks, "MINISTRYBOOK"},
-        {cmd::Curriculum, "MANHAJBOOK"},
-        {cmd::Play, "PLAY"},
-        {cmd::Stop, "STOP"},
-        {cmd::NextAya, "NEXTAYA"},
-        {cmd::PreviousAya, "PREVAYA"},
-        {cmd::Memorise, "TAHFEEDH", true},
-        {cmd::Print, "PRINT"},
-        {cmd::Options, "OPTIONS"},
-        {cmd::Quran, "QINDAR", false, false},
-        {cmd::BookNextPage, "BOOKSNEXTPAGE", false, false},
-        {cmd::BookPreviousPage, "BOOKSPREVPAGE", false, false},
-        {cmd::Return, "RETURN", false, false},
-        {cmd::BookPlay, "BOOKPLAY", false, false},
-        {cmd::BookStop, "BOOKSTOP", false, false},
-    };
+    // The book modes' buttons are made hidden.
+    static const std::vector<ToolButton> buttons = [] {
+        std::vector<ToolButton> column;
+        for (const cmd::CommandInfo& c : cmd::commands())
+            if (c.id >= cmd::Index && c.id <= cmd::BookStop)
+                column.push_back({c.id, c.skin, c.id < cmd::Quran});
+        return column;
+    }();
     return buttons;
 }
 
@@ -91,9 +71,9 @@ QRect toolButtonRect(int id, int right)
 std::vector<CaptionButton> captionButtons(int right)
 {
     return {
-        {cmd::HelpMenu, "ABOUT", QRect(QPoint(right - 46, 8), QPoint(right - 33, 21))},
-        {cmd::Minimise, "MINIMIZE", QRect(QPoint(right - 32, 8), QPoint(right - 19, 21))},
-        {cmd::Close, "CLOSE", QRect(QPoint(right - 18, 8), QPoint(right - 5, 21))},
+        {cmd::HelpMenu, cmd::skinOf(cmd::HelpMenu), QRect(QPoint(right - 46, 8), QPoint(right - 33, 21))},
+        {cmd::Minimise, cmd::skinOf(cmd::Minimise), QRect(QPoint(right - 32, 8), QPoint(right - 19, 21))},
+        {cmd::Close, cmd::skinOf(cmd::Close), QRect(QPoint(right - 18, 8), QPoint(right - 5, 21))},
     };
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Where the main frame's buttons sit: the column of tool buttons at the
 // right edge of the client area, the buttons of the book modes below it and
-// the three caption buttons at the top right, with their skin names.
+// the three caption buttons at the top right. Their skin names are the
+// command table's.
 
 #include <QRect>
 #include <QString>
@@ -13,7 +14,6 @@ namespace shell {
 struct ToolButton {
     int id = 0;
     const char* name = ""; // the skin's base name
-    bool toggle = false;   // shows its "on" look while on
     bool shownAtStart = true;
 };
 

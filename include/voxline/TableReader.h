@@ -5,24 +5,33 @@
 // every aya and after the closing segment that follows the last aya (the
 // last id). Every look-up of an id outside the table, or of a sura or aya
 // that has none, throws SoundException kind 2; the reader never reaches past
-// the last id.
+// the last id. It is the program's one reader of the table.
 
 #include "voxline/Export.h"
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <vector>
 
 class VOXLINE_API TableReader {
 public:
-    // The segment table's file in the compiled data folder.
+    // The segment table's file in the data folder.
     static constexpr const char* kFileName = "recitation table.bin";
     // The closing segment after the last aya.
     static constexpr long kLastId = 10596;
 
-    // Reads the table. A file that cannot be read, has the wrong size or is
-    // not a table of segments throws SoundException kind 1 naming it.
-    explicit TableReader(const std::filesystem::path& file);
+    // The ids from the first of one aya to the last of another.
+    struct IdRange {
+        long first = 0;
+        long last = 0;
+        bool operator==(const IdRange&) const = default;
+    };
+
+    // Reads the table kFileName of `dataFolder`. A file that cannot be read,
+    // has the wrong size or is not a table of segments throws SoundException
+    // kind 1 naming it.
+    explicit TableReader(const std::filesystem::path& dataFolder);
 
     // The first id of aya `aya` of sura `sura` (both 1-based).
     long GetId(int sura, int aya) const;
@@ -31,6 +40,10 @@ public:
     short GetAyaNumber(long id) const;
     // Whether the reciter pauses after the segment of `id`.
     bool DidReaderStop(long id) const;
+    // From the first id of aya `firstAya` to the last id of aya `lastAya` of
+    // sura `sura`, for a passage to recite; none (and nothing throws) when
+    // either aya has no id.
+    std::optional<IdRange> GetIdRange(int sura, int firstAya, int lastAya) const;
 
 private:
     // sura × 1000 + aya of the segment of id `id`.

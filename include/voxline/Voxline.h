@@ -22,9 +22,8 @@ public:
     static constexpr int kStatusPlaying = 0x04;
     static constexpr int kStatusRecordingPaused = 0x40;
 
-    // `segmentTable`: the segment table's file (TableReader::kFileName in the
-    // data folder); see TableReader for its errors.
-    explicit Voxline(const std::filesystem::path& segmentTable);
+    // Reads the segment table of `dataFolder`; see TableReader for its errors.
+    explicit Voxline(const std::filesystem::path& dataFolder);
 
     // Notifications go to `window` from then on.
     void Initialize(QObject* window);

@@ -125,21 +125,6 @@ TEST(CompiledTables, QuarterOfPage)
     expectQuarterOfEveryPage(tables());
 }
 
-TEST(CompiledTables, RecitationRanges)
-{
-    EXPECT_EQ(tables().recitationRange(1, 1, 7), (IdRange{1, 7}));
-    EXPECT_EQ(tables().recitationRange(2, 2, 2), (IdRange{9, 11}));
-    const std::optional<IdRange> debt = tables().recitationRange(2, 282, 282);
-    ASSERT_TRUE(debt);
-    EXPECT_EQ(debt->last - debt->first + 1, 17);
-    EXPECT_EQ(tables().recitationRange(2, 281, 281)->last + 1, debt->first);
-    EXPECT_EQ(tables().recitationRange(114, 1, 6), (IdRange{10590, 10595}));
-    // Missing at either end.
-    EXPECT_EQ(tables().recitationRange(1, 1, 8), std::nullopt);
-    EXPECT_EQ(tables().recitationRange(1, 0, 7), std::nullopt);
-    EXPECT_EQ(tables().recitationRange(115, 1, 1), std::nullopt);
-}
-
 TEST(CompiledTables, IndicesOutsideTheTablesAreRefused)
 {
     const std::function<void()> lookUps[] = {

@@ -13,7 +13,7 @@
 
 namespace {
 
-const char* const kTables[] = {kSuraTableFile, kPageTableFile, kJuzTableFile, kQuarterTableFile, kRecitationTableFile};
+const char* const kTables[] = {kSuraTableFile, kPageTableFile, kJuzTableFile, kQuarterTableFile};
 
 std::vector<char> readBytes(const std::string& path)
 {
@@ -66,7 +66,6 @@ TEST(TableLoad, ReadsBackEveryRecordTheWritersWrote)
         EXPECT_EQ(tables.quarterRecord(q), (QuarterRecord{w.hizb, w.quarter, w.page, w.aya, w.sura})) << q;
         EXPECT_EQ(tables.quarterRecord(q / 4 + 1, q % 4), tables.quarterRecord(q)) << q;
     }
-    EXPECT_EQ(tables.recitationRange(2, 1, 93), (IdRange{94, 186}));
 }
 
 TEST(TableLoad, QuarterSearchMeetsAQuarterOfTheRightPageWhereSeveralStartOnOne)

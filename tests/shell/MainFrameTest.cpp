@@ -2,7 +2,7 @@
 // layout commands ask of the renderer, and how the tajweed marks and hints
 // buttons go together.
 
-#include "shell/Commands.h"
+#include "commands/CommandTable.h"
 #include "navigation/GotoSoraAyaDlg.h"
 #include "pageview/NavigationBar.h"
 #include "shell/MainFrame.h"
@@ -10,7 +10,6 @@
 #include "skins/SkinLibrary.h"
 #include "shell/ToolColumn.h"
 
-#include <QDir>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QTest>
@@ -47,13 +46,12 @@ TEST(ToolColumn, ButtonsSitInTheirRows)
     EXPECT_EQ(caption[2].rect, QRect(982, 8, 14, 14));
 }
 
-// A frame over the compiled data, which it reads from the working folder.
+// A frame over the compiled data, with the settings of a first run.
 class FrameTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        QDir::setCurrent(QINDAR_DATA_DIR);
-        frame = std::make_unique<MainFrame>(FrameOptions{}, skins, 0);
+        frame = std::make_unique<MainFrame>(shell::defaultSettings(), QStringLiteral(QINDAR_DATA_DIR), skins, 0);
         frame->resize(1280, 800);
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
@@ -131,6 +129,26 @@ TEST_F(FrameTest, ArrowKeysPutTheFocusInTheColumn)
     EXPECT_FALSE(frame->button(cmd::Search)->isEnabled()) << "commands not built yet are disabled";
 }
 
+TEST_F(FrameTest, TheBookPageCommandsWaitForABook)
+{
+    EXPECT_FALSE(frame->commandState().bookOpen);
+    for (int id : {cmd::GoToPageOfBook, cmd::BookMenuNextPage, cmd::BookNextPage}) {
+        SCOPED_TRACE(id);
+        bool asked = false;
+        QTimer::singleShot(0, [&] {
+            if (QWidget* dialog = QApplication::activeModalWidget()) {
+                asked = true;
+                dialog->close();
+            }
+        });
+        frame->command(id);
+        QApplication::processEvents();
+        EXPECT_FALSE(asked) << "no dialog opens";
+        EXPECT_EQ(frame->pageView().position().page, 1);
+    }
+    EXPECT_FALSE(frame->button(cmd::BookNextPage)->isEnabled());
+}
+
 // The view's navigation, as a reader drives it.
 class NavigationTest : public FrameTest {
 protected:
@@ -153,9 +171,9 @@ TEST_F(NavigationTest, PagesWrapAtTheEndAndStopAtTheStart)
     frame->command(cmd::WidePage);
     typePage("604");
     EXPECT_EQ(view().position().page, 604);
-    frame->command(NavigationBar::NextPage);
+    frame->command(cmd::NextPage);
     EXPECT_EQ(view().position().page, 1) << "past the last page is the first";
-    frame->command(NavigationBar::PreviousPage);
+    frame->command(cmd::PreviousPage);
     EXPECT_EQ(view().position().page, 1) << "before the first stays";
     for (const char* typed : {"", "abc", "0"}) {
         typePage("9");
@@ -175,13 +193,13 @@ TEST_F(NavigationTest, FacingPagesGoByPairs)
     EXPECT_TRUE(view().lastRequest().twoPages);
     typePage("604");
     EXPECT_EQ(view().lastRequest().page, 603);
-    frame->command(NavigationBar::NextPage);
+    frame->command(cmd::NextPage);
     EXPECT_EQ(view().lastRequest().page, 1) << "604 → the pair 1/2";
     EXPECT_EQ(bar().pageText(), QStringLiteral("2"));
     // Back a sura from the second sura does nothing over facing pages.
     typePage("3");
     ASSERT_EQ(view().position().sura, 2);
-    frame->command(NavigationBar::PreviousSura);
+    frame->command(cmd::PreviousSura);
     EXPECT_EQ(view().position().page, 3);
 }
 
@@ -190,10 +208,10 @@ TEST_F(NavigationTest, JuzWrapsFromTheLastToTheFirst)
     frame->command(cmd::WidePage);
     typePage("590");
     ASSERT_EQ(view().position().juz, 30);
-    frame->command(NavigationBar::NextJuz);
+    frame->command(cmd::NextJuz);
     EXPECT_EQ(view().position().juz, 1);
     EXPECT_EQ(view().position().page, 1);
-    frame->command(NavigationBar::PreviousJuz);
+    frame->command(cmd::PreviousJuz);
     EXPECT_EQ(view().position().juz, 1) << "nothing before juz 1";
 }
 
@@ -208,7 +226,7 @@ TEST_F(NavigationTest, EveryPageShowsItsSuraAndJuz)
         EXPECT_EQ(bar().suraIndex(), r.sura - 1) << page;
         EXPECT_EQ(bar().juzIndex(), r.juz - 1) << page;
         EXPECT_EQ(bar().pageText(), QString::number(page));
-        frame->command(NavigationBar::NextPage);
+        frame->command(cmd::NextPage);
     }
     EXPECT_EQ(view().position().page, 1);
 }
@@ -234,9 +252,8 @@ TEST_F(NavigationTest, TheGoToPageDialogMovesTheView)
 
 TEST(StartUp, StartedWithOneAsksForAnAyaOnceThePagesShow)
 {
-    QDir::setCurrent(QINDAR_DATA_DIR);
     const SkinLibrary skins;
-    MainFrame frame(FrameOptions{}, skins, 1);
+    MainFrame frame(shell::defaultSettings(), QStringLiteral(QINDAR_DATA_DIR), skins, 1);
     frame.show();
     bool asked = false;
     QTimer watch;

@@ -1,13 +1,20 @@
 // The fields of the two option bytes and the page text colours they name.
 
-#include "shell/OptionBits.h"
+#include "shell/SettingsTable.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-using shell::ReaderOptions;
-using shell::ViewOptions;
+using shell::Settings;
+
+// The record's fields that option byte `key` holds when it stores `bits`.
+Settings loaded(const char* key, std::uint8_t bits)
+{
+    Settings s;
+    shell::loadPreference(shell::preference(key), bits, s);
+    return s;
+}
 
 TEST(OptionBits, ViewOptionsFields)
 {
@@ -15,34 +22,32 @@ TEST(OptionBits, ViewOptionsFields)
         std::uint8_t bits;
         bool legend;
         int marksBar;
-        int colourIndex;
         std::uint32_t colour;
         bool dim;
         bool severalTafseer;
     } cases[] = {
-        {ViewOptions::kDefault, true, 1, 0, 0x000000, false, false},
-        {0x00, false, 0, 0, 0x000000, false, false},
-        {0x04, false, 2, 0, 0x000000, false, false},
-        {0x06, false, 3, 0, 0x000000, false, false},
-        {0x08, false, 0, 1, 0x000080, false, false},
-        {0x10, false, 0, 2, 0x802020, false, false},
-        {0x18, false, 0, 3, 0x000000, false, false},
-        {0x20, false, 0, 0, 0x000000, true, false},
-        {0x40, false, 0, 0, 0x000000, false, true},
-        {0xFF, true, 3, 3, 0x000000, true, true},
-        {0x75, true, 2, 2, 0x802020, true, true},
+        {0x03, true, 1, 0x000000, false, false},
+        {0x00, false, 0, 0x000000, false, false},
+        {0x04, false, 2, 0x000000, false, false},
+        {0x06, false, 3, 0x000000, false, false},
+        {0x08, false, 0, 0x000080, false, false},
+        {0x10, false, 0, 0x802020, false, false},
+        {0x18, false, 0, 0x000000, false, false},
+        {0x20, false, 0, 0x000000, true, false},
+        {0x40, false, 0, 0x000000, false, true},
+        {0xFF, true, 3, 0x000000, true, true},
+        {0x75, true, 2, 0x802020, true, true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int{c.bits});
-        const ViewOptions options(c.bits);
-        EXPECT_EQ(options.tajweedLegend(), c.legend);
-        EXPECT_EQ(options.marksBarMode(), c.marksBar);
-        EXPECT_EQ(options.textColourIndex(), c.colourIndex);
-        EXPECT_EQ(options.textColour(), c.colour);
-        EXPECT_EQ(options.dimWhileReciting(), c.dim);
-        EXPECT_EQ(options.severalTafseerWindows(), c.severalTafseer);
+        const Settings s = loaded("ViewOptions", c.bits);
+        EXPECT_EQ(s.tajweedLegend, c.legend);
+        EXPECT_EQ(s.marksBarMode, c.marksBar);
+        EXPECT_EQ(s.textColour, c.colour);
+        EXPECT_EQ(s.dimWhileReciting, c.dim);
+        EXPECT_EQ(s.severalTafseerWindows, c.severalTafseer);
     }
-    EXPECT_EQ(ViewOptions().bits(), 0x03);
+    EXPECT_EQ(shell::preference("ViewOptions").fallback, 0x03);
 }
 
 TEST(OptionBits, ReaderOptionsFields)
@@ -55,7 +60,7 @@ TEST(OptionBits, ReaderOptionsFields)
         bool hide;
         bool replay;
     } cases[] = {
-        {ReaderOptions::kDefault, 501, true, false, true, true},
+        {0x1A, 501, true, false, true, true},
         {0x00, 501, false, false, false, false},
         {0x01, 502, false, false, false, false},
         {0x04, 501, false, true, false, false},
@@ -65,14 +70,14 @@ TEST(OptionBits, ReaderOptionsFields)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(int{c.bits});
-        const ReaderOptions options(c.bits);
-        EXPECT_EQ(options.readerId(), c.reader);
-        EXPECT_EQ(options.basmala(), c.basmala);
-        EXPECT_EQ(options.stopAtAyaEnd(), c.stop);
-        EXPECT_EQ(options.hideTextInUsersTurn(), c.hide);
-        EXPECT_EQ(options.replayMutedAsUsersTurn(), c.replay);
+        const Settings s = loaded("ReaderOptions", c.bits);
+        EXPECT_EQ(s.readerId, c.reader);
+        EXPECT_EQ(s.basmala, c.basmala);
+        EXPECT_EQ(s.stopAtAyaEnd, c.stop);
+        EXPECT_EQ(s.hideTextInUsersTurn, c.hide);
+        EXPECT_EQ(s.replayMutedAsUsersTurn, c.replay);
     }
-    EXPECT_EQ(ReaderOptions().bits(), 0x1A);
+    EXPECT_EQ(shell::preference("ReaderOptions").fallback, 0x1A);
 }
 
 // The colours are 0x00BBGGRR: the same dark red and dark blue with their

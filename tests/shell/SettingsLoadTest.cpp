@@ -43,7 +43,7 @@ TEST_F(SettingsLoad, FirstRunWritesEveryPreferenceDefaultAndNoBookmarkCount)
     written.sort();
     EXPECT_EQ(store->allKeys(), written);
     for (std::size_t list = 0; list < shell::kBookmarkListCount; ++list)
-        EXPECT_EQ(settings.bookmarks(shell::BookmarkListId(list)), BookmarkList()) << list;
+        EXPECT_EQ(settings.values().bookmarks[list], BookmarkList()) << list;
 }
 
 // With only `stored` in the store, loading gives `read` as the entry's copy
@@ -128,7 +128,7 @@ TEST_F(SettingsLoad, BookmarkListsAreReadAsStored)
 
         AppSettings settings;
         EXPECT_EQ(settings.LoadSettings(), QSettings::NoError);
-        EXPECT_EQ(settings.bookmarks(c.list), c.read);
+        EXPECT_EQ(settings.values().bookmarks[c.list], c.read);
         EXPECT_EQ(openStore()->value(section + QStringLiteral("/Count")).toString(), c.count.toString()) << "rewritten";
     }
 }
@@ -146,8 +146,8 @@ TEST_F(SettingsLoad, StoreFileThatDoesNotParseIsReportedAndKept)
 
     AppSettings settings;
     EXPECT_EQ(settings.LoadSettings(), QSettings::FormatError);
-    EXPECT_EQ(settings.volume(), 1234);
-    EXPECT_EQ(settings.viewOptions().bits(), 2);
+    EXPECT_EQ(settings.values().volume, 1234);
+    EXPECT_EQ(settings.stored("ViewOptions"), 2);
 
     QFile copy(shell::damagedCopyPath(file));
     ASSERT_TRUE(copy.open(QIODevice::ReadOnly));

@@ -13,12 +13,12 @@ namespace {
 
 using shell::AppSettings;
 using shell::BookmarkList;
-using shell::LiveState;
+using shell::Settings;
 
 using SettingsSave = TempHome;
 
 // The state of a first run that nobody changed.
-LiveState untouched()
+Settings untouched()
 {
     return {.tajweedLegend = true, .marksBarMode = 1, .dimWhileReciting = false, .textColour = 0x000000,
             .basmala = true, .tajweedMarksMask = 0xFFFF, .diacriticsMask = 0xFFFF,
@@ -34,19 +34,19 @@ int stored(const char* key)
     return value;
 }
 
-TEST_F(SettingsSave, OptionBytesAreRebuiltFromTheLiveState)
+TEST_F(SettingsSave, OptionBytesAreRebuiltFromTheSettings)
 {
     const struct {
         const char* name;
         std::uint8_t viewBefore;
         std::uint8_t readerBefore;
-        void (*change)(LiveState&);
+        void (*change)(Settings&);
         std::uint8_t view;
         std::uint8_t reader;
     } cases[] = {
-        {"untouched", 0x03, 0x1A, [](LiveState&) {}, 0x03, 0x1A},
+        {"untouched", 0x03, 0x1A, [](Settings&) {}, 0x03, 0x1A},
         {"everything on", 0x00, 0x00,
-         [](LiveState& s) {
+         [](Settings& s) {
              s.marksBarMode = 2;
              s.textColour = 0x802020;
              s.dimWhileReciting = true;
@@ -56,29 +56,29 @@ TEST_F(SettingsSave, OptionBytesAreRebuiltFromTheLiveState)
          },
          0x75, 0x1F},
         {"everything off", 0x7F, 0x1F,
-         [](LiveState& s) {
+         [](Settings& s) {
              s = {};
              s.readerId = 501;
          },
          0x00, 0x00},
-        {"legend alone", 0x00, 0x00, [](LiveState& s) { s.marksBarMode = 0; }, 0x01, 0x1A},
-        {"marks bar never", 0x03, 0x1A, [](LiveState& s) { s.marksBarMode = 0; }, 0x01, 0x1A},
-        {"dark red text", 0x03, 0x1A, [](LiveState& s) { s.textColour = 0x000080; }, 0x0B, 0x1A},
-        {"black text replaces a stored colour", 0x1B, 0x1A, [](LiveState&) {}, 0x03, 0x1A},
-        {"unknown colour keeps dark blue", 0x13, 0x1A, [](LiveState& s) { s.textColour = 0x123456; }, 0x13, 0x1A},
-        {"unknown colour keeps a stored 3", 0x1B, 0x1A, [](LiveState& s) { s.textColour = 0x202080; }, 0x1B, 0x1A},
-        {"unknown marks bar mode keeps the stored one", 0x05, 0x1A, [](LiveState& s) { s.marksBarMode = 3; }, 0x05,
+        {"legend alone", 0x00, 0x00, [](Settings& s) { s.marksBarMode = 0; }, 0x01, 0x1A},
+        {"marks bar never", 0x03, 0x1A, [](Settings& s) { s.marksBarMode = 0; }, 0x01, 0x1A},
+        {"dark red text", 0x03, 0x1A, [](Settings& s) { s.textColour = 0x000080; }, 0x0B, 0x1A},
+        {"black text replaces a stored colour", 0x1B, 0x1A, [](Settings&) {}, 0x03, 0x1A},
+        {"unknown colour keeps dark blue", 0x13, 0x1A, [](Settings& s) { s.textColour = 0x123456; }, 0x13, 0x1A},
+        {"unknown colour keeps a stored 3", 0x1B, 0x1A, [](Settings& s) { s.textColour = 0x202080; }, 0x1B, 0x1A},
+        {"unknown marks bar mode keeps the stored one", 0x05, 0x1A, [](Settings& s) { s.marksBarMode = 3; }, 0x05,
          0x1A},
-        {"bit 7 is kept", 0x80, 0x1A, [](LiveState&) {}, 0x83, 0x1A},
-        {"reader 502 sets bit 0", 0x03, 0x1A, [](LiveState& s) { s.readerId = 502; }, 0x03, 0x1B},
-        {"any reader but 501 sets bit 0", 0x03, 0x1A, [](LiveState& s) { s.readerId = 0; }, 0x03, 0x1B},
-        {"reader 501 clears bit 0", 0x03, 0x1B, [](LiveState&) {}, 0x03, 0x1A},
-        {"no basmala", 0x03, 0x1A, [](LiveState& s) { s.basmala = false; }, 0x03, 0x18},
-        {"stop at aya end", 0x03, 0x1A, [](LiveState& s) { s.stopAtAyaEnd = true; }, 0x03, 0x1E},
-        {"text shown in the user's turn", 0x03, 0x1A, [](LiveState& s) { s.hideTextInUsersTurn = false; }, 0x03,
+        {"bit 7 is kept", 0x80, 0x1A, [](Settings&) {}, 0x83, 0x1A},
+        {"reader 502 sets bit 0", 0x03, 0x1A, [](Settings& s) { s.readerId = 502; }, 0x03, 0x1B},
+        {"any reader but 501 sets bit 0", 0x03, 0x1A, [](Settings& s) { s.readerId = 0; }, 0x03, 0x1B},
+        {"reader 501 clears bit 0", 0x03, 0x1B, [](Settings&) {}, 0x03, 0x1A},
+        {"no basmala", 0x03, 0x1A, [](Settings& s) { s.basmala = false; }, 0x03, 0x18},
+        {"stop at aya end", 0x03, 0x1A, [](Settings& s) { s.stopAtAyaEnd = true; }, 0x03, 0x1E},
+        {"text shown in the user's turn", 0x03, 0x1A, [](Settings& s) { s.hideTextInUsersTurn = false; }, 0x03,
          0x12},
-        {"no muted replay", 0x03, 0x1A, [](LiveState& s) { s.replayMutedAsUsersTurn = false; }, 0x03, 0x0A},
-        {"reader bits 5-7 are kept", 0x03, 0xFA, [](LiveState&) {}, 0x03, 0xFA},
+        {"no muted replay", 0x03, 0x1A, [](Settings& s) { s.replayMutedAsUsersTurn = false; }, 0x03, 0x0A},
+        {"reader bits 5-7 are kept", 0x03, 0xFA, [](Settings&) {}, 0x03, 0xFA},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -87,12 +87,12 @@ TEST_F(SettingsSave, OptionBytesAreRebuiltFromTheLiveState)
         openStore()->setValue(QStringLiteral("Prefrences/ReaderOptions"), c.readerBefore);
         AppSettings settings;
         ASSERT_EQ(settings.LoadSettings(), QSettings::NoError);
-        LiveState live = untouched();
+        Settings live = untouched();
         c.change(live);
 
         EXPECT_EQ(settings.SaveSettings(live), QSettings::NoError);
-        EXPECT_EQ(settings.viewOptions().bits(), c.view);
-        EXPECT_EQ(settings.readerOptions().bits(), c.reader);
+        EXPECT_EQ(settings.stored("ViewOptions"), c.view);
+        EXPECT_EQ(settings.stored("ReaderOptions"), c.reader);
         EXPECT_EQ(stored("Prefrences/ViewOptions"), c.view);
         EXPECT_EQ(stored("Prefrences/ReaderOptions"), c.reader);
     }
@@ -100,7 +100,7 @@ TEST_F(SettingsSave, OptionBytesAreRebuiltFromTheLiveState)
 
 TEST_F(SettingsSave, ChangedSettingsSurviveARestart)
 {
-    LiveState live = untouched();
+    Settings live = untouched();
     live.tajweedLegend = false;
     live.marksBarMode = 2;
     live.textColour = 0x000080;
@@ -120,29 +120,28 @@ TEST_F(SettingsSave, ChangedSettingsSurviveARestart)
 
     AppSettings next;
     ASSERT_EQ(next.LoadSettings(), QSettings::NoError);
-    const shell::ViewOptions view = next.viewOptions();
-    EXPECT_FALSE(view.tajweedLegend());
-    EXPECT_EQ(view.marksBarMode(), 2);
-    EXPECT_EQ(view.textColour(), 0x000080u);
-    EXPECT_TRUE(view.dimWhileReciting());
-    EXPECT_FALSE(view.severalTafseerWindows());
-    const shell::ReaderOptions reader = next.readerOptions();
-    EXPECT_EQ(reader.readerId(), 502);
-    EXPECT_FALSE(reader.basmala());
-    EXPECT_FALSE(reader.stopAtAyaEnd());
-    EXPECT_FALSE(reader.hideTextInUsersTurn());
-    EXPECT_TRUE(reader.replayMutedAsUsersTurn());
-    EXPECT_EQ(next.tajweedMarksMask(), 0x1234);
-    EXPECT_EQ(next.diacriticsMask(), 0x00FF);
-    EXPECT_EQ(next.volume(), 1000);
-    EXPECT_EQ(next.bookmarks(shell::kQuranBookmarks), live.bookmarks[shell::kQuranBookmarks]);
+    const Settings& read = next.values();
+    EXPECT_FALSE(read.tajweedLegend);
+    EXPECT_EQ(read.marksBarMode, 2);
+    EXPECT_EQ(read.textColour, 0x000080u);
+    EXPECT_TRUE(read.dimWhileReciting);
+    EXPECT_FALSE(read.severalTafseerWindows);
+    EXPECT_EQ(read.readerId, 502);
+    EXPECT_FALSE(read.basmala);
+    EXPECT_FALSE(read.stopAtAyaEnd);
+    EXPECT_FALSE(read.hideTextInUsersTurn);
+    EXPECT_TRUE(read.replayMutedAsUsersTurn);
+    EXPECT_EQ(read.tajweedMarksMask, 0x1234);
+    EXPECT_EQ(read.diacriticsMask, 0x00FF);
+    EXPECT_EQ(read.volume, 1000);
+    EXPECT_EQ(read.bookmarks[shell::kQuranBookmarks], live.bookmarks[shell::kQuranBookmarks]);
     EXPECT_EQ(stored("Prefrences/TajMarksOptions"), 0x1234);
     EXPECT_EQ(stored("Prefrences/Volume"), 1000);
 }
 
 TEST_F(SettingsSave, BookmarkListsRoundTrip)
 {
-    LiveState live = untouched();
+    Settings live = untouched();
     live.bookmarks = {BookmarkList{{604}, 1},
                       BookmarkList{{65535, 0, 17}, 3},
                       BookmarkList{{22 * 65536 + 140, 5, 6, 7, 8, 9, 10, 11}, 8},
@@ -164,13 +163,13 @@ TEST_F(SettingsSave, BookmarkListsRoundTrip)
         EXPECT_EQ(store->childKeys(), keys);
         EXPECT_EQ(store->value(QStringLiteral("Count")).toString(), QString::number(saved.count));
         store->endGroup();
-        EXPECT_EQ(first.bookmarks(shell::BookmarkListId(list)), saved);
+        EXPECT_EQ(first.values().bookmarks[list], saved);
     }
 
     AppSettings next;
     ASSERT_EQ(next.LoadSettings(), QSettings::NoError);
     for (std::size_t list = 0; list < shell::kBookmarkListCount; ++list)
-        EXPECT_EQ(next.bookmarks(shell::BookmarkListId(list)), live.bookmarks[list]) << list;
+        EXPECT_EQ(next.values().bookmarks[list], live.bookmarks[list]) << list;
 }
 
 TEST_F(SettingsSave, CountsOutsideTheListAreKeptWithinIt)
@@ -185,16 +184,16 @@ TEST_F(SettingsSave, CountsOutsideTheListAreKeptWithinIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.count);
-        LiveState live = untouched();
+        Settings live = untouched();
         live.bookmarks[shell::kMinistryBookmarks] = {{1, 2, 3, 4, 5, 6, 7, 8}, c.count};
         AppSettings settings;
         ASSERT_EQ(settings.SaveSettings(live), QSettings::NoError);
-        EXPECT_EQ(settings.bookmarks(shell::kMinistryBookmarks), c.kept);
+        EXPECT_EQ(settings.values().bookmarks[shell::kMinistryBookmarks], c.kept);
         EXPECT_EQ(stored("BookmarksBook3/Count"), c.kept.count);
 
         AppSettings next;
         ASSERT_EQ(next.LoadSettings(), QSettings::NoError);
-        EXPECT_EQ(next.bookmarks(shell::kMinistryBookmarks), c.kept);
+        EXPECT_EQ(next.values().bookmarks[shell::kMinistryBookmarks], c.kept);
     }
 }
 

@@ -17,7 +17,8 @@ inline std::unique_ptr<QSettings> openStore()
     return std::make_unique<QSettings>(QStringLiteral("Halvern Company"), QStringLiteral("qindar"));
 }
 
-// One of the five preferences: its key, default and in-memory copy.
+// One of the five preferences: its key, default and in-memory copy (for the
+// option bytes, all their bits as read or saved).
 struct PreferenceEntry {
     QString key;
     int fallback;
@@ -25,11 +26,11 @@ struct PreferenceEntry {
 };
 
 inline const PreferenceEntry kPreferenceEntries[] = {
-    {QStringLiteral("Prefrences/ViewOptions"), 0x03, [](const shell::AppSettings& s) { return int{s.viewOptions().bits()}; }},
-    {QStringLiteral("Prefrences/ReaderOptions"), 0x1A, [](const shell::AppSettings& s) { return int{s.readerOptions().bits()}; }},
-    {QStringLiteral("Prefrences/TajMarksOptions"), 65535, [](const shell::AppSettings& s) { return int{s.tajweedMarksMask()}; }},
-    {QStringLiteral("Prefrences/DiacOptions"), 65535, [](const shell::AppSettings& s) { return int{s.diacriticsMask()}; }},
-    {QStringLiteral("Prefrences/Volume"), 32767, [](const shell::AppSettings& s) { return int{s.volume()}; }},
+    {QStringLiteral("Prefrences/ViewOptions"), 0x03, [](const shell::AppSettings& s) { return s.stored("ViewOptions"); }},
+    {QStringLiteral("Prefrences/ReaderOptions"), 0x1A, [](const shell::AppSettings& s) { return s.stored("ReaderOptions"); }},
+    {QStringLiteral("Prefrences/TajMarksOptions"), 65535, [](const shell::AppSettings& s) { return int{s.values().tajweedMarksMask}; }},
+    {QStringLiteral("Prefrences/DiacOptions"), 65535, [](const shell::AppSettings& s) { return int{s.values().diacriticsMask}; }},
+    {QStringLiteral("Prefrences/Volume"), 32767, [](const shell::AppSettings& s) { return int{s.values().volume}; }},
 };
 
 inline const PreferenceEntry& preference(const char* entry)

@@ -1,14 +1,12 @@
 #pragma once
-// The segment table that the build compiled from the mushaf, and the aya
-// counts of the 114 suras to walk it by.
-
-#include "voxline/TableReader.h"
+// The data folder that the build compiled from the mushaf, which holds the
+// segment table, and the aya counts of the 114 suras to walk it by.
 
 #include <string>
 
-inline std::string compiledSegmentTable()
+inline std::string compiledDataFolder()
 {
-    return std::string(QINDAR_DATA_DIR) + "/" + TableReader::kFileName;
+    return QINDAR_DATA_DIR;
 }
 
 inline constexpr int kAyaCounts[114] = {

@@ -31,6 +31,7 @@ public:
     explicit TableFile(std::vector<std::uint8_t> bytes) { writers::writeFile(path(), bytes); }
     explicit TableFile(const std::vector<std::int32_t>& entries) : TableFile(writers::writeRecitationTable(entries)) {}
 
+    std::string folder() const { return m_dir.path().toStdString(); }
     std::string path() const { return m_dir.filePath(TableReader::kFileName).toStdString(); }
 
 private:
@@ -40,17 +41,18 @@ private:
 TEST(TableFile, ReadsWhatTheWriterWrote)
 {
     const TableFile file(segments());
-    const TableReader reader(file.path());
+    const TableReader reader(file.folder());
     EXPECT_EQ(reader.GetId(1, 93), 93);
     EXPECT_EQ(reader.GetSuraNumber(94), 2);
     EXPECT_EQ(reader.GetAyaNumber(TableReader::kLastId), (TableReader::kLastId - 1) % 93 + 1);
+    EXPECT_EQ(reader.GetIdRange(2, 1, 93), (TableReader::IdRange{94, 186}));
 }
 
 TEST(TableFile, AMissingFileIsNamed)
 {
     const QTemporaryDir dir;
-    const std::string path = dir.filePath("none.bin").toStdString();
-    const SoundException e = thrownBy([&] { TableReader reader(path); });
+    const std::string path = dir.filePath(TableReader::kFileName).toStdString();
+    const SoundException e = thrownBy([&] { TableReader reader(dir.path().toStdString()); });
     EXPECT_EQ(e.GetKind(), SoundException::kSystem);
     EXPECT_EQ(e.GetCode(), SoundException::kOpenFailed);
     EXPECT_NE(e.ToString().find(path), std::string::npos) << e.ToString();
@@ -88,7 +90,7 @@ TEST(TableFile, DamagedFilesAreNamedAndRefused)
         std::vector<std::uint8_t> bytes = writers::writeRecitationTable(segments());
         c.damage(bytes);
         const TableFile file(bytes);
-        const SoundException e = thrownBy([&] { TableReader reader(file.path()); });
+        const SoundException e = thrownBy([&] { TableReader reader(file.folder()); });
         EXPECT_EQ(e.GetKind(), SoundException::kSystem);
         EXPECT_EQ(e.GetCode(), c.code);
         EXPECT_NE(e.ToString().find(file.path()), std::string::npos) << e.ToString();

@@ -15,7 +15,7 @@ namespace {
 
 const TableReader& reader()
 {
-    static const TableReader r(compiledSegmentTable());
+    static const TableReader r(compiledDataFolder());
     return r;
 }
 
@@ -60,6 +60,23 @@ TEST(TableReader, TheClosingSegmentFollowsTheLastAyaAndEndsEveryScan)
     EXPECT_EQ(reader().GetAyaNumber(TableReader::kLastId), 7);
     EXPECT_TRUE(reader().DidReaderStop(TableReader::kLastId));
     EXPECT_TRUE(reader().DidReaderStop(TableReader::kLastId - 1));
+}
+
+// A passage from the first id of one aya to the last of another.
+TEST(TableReader, IdRangesOfPassages)
+{
+    using Range = TableReader::IdRange;
+    EXPECT_EQ(reader().GetIdRange(1, 1, 7), (Range{1, 7}));
+    EXPECT_EQ(reader().GetIdRange(2, 2, 2), (Range{9, 11}));
+    const std::optional<Range> debt = reader().GetIdRange(2, 282, 282);
+    ASSERT_TRUE(debt);
+    EXPECT_EQ(debt->last - debt->first + 1, 17);
+    EXPECT_EQ(reader().GetIdRange(2, 281, 281)->last + 1, debt->first);
+    EXPECT_EQ(reader().GetIdRange(114, 1, 6), (Range{10590, 10595}));
+    // Missing at either end.
+    EXPECT_EQ(reader().GetIdRange(1, 1, 8), std::nullopt);
+    EXPECT_EQ(reader().GetIdRange(1, 0, 7), std::nullopt);
+    EXPECT_EQ(reader().GetIdRange(115, 1, 1), std::nullopt);
 }
 
 TEST(TableReader, LookUpsOutsideTheTableThrowArgumentErrors)

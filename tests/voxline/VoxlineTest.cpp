@@ -11,7 +11,7 @@ namespace {
 
 TEST(Voxline, TheVolumeReadIsTheVolumeSet)
 {
-    Voxline player(compiledSegmentTable());
+    Voxline player(compiledDataFolder());
     EXPECT_EQ(player.GetVolume(), 0xFFFF);
     for (std::uint16_t volume : {0x0000, 0x0001, 0x8000, 0x1234, 0xFFFF}) {
         player.SetVolume(volume);
@@ -21,9 +21,9 @@ TEST(Voxline, TheVolumeReadIsTheVolumeSet)
 
 TEST(Voxline, ItsTableReaderReadsTheTableItWasGiven)
 {
-    const Voxline player(compiledSegmentTable());
+    const Voxline player(compiledDataFolder());
     EXPECT_EQ(player.m_TableReader.GetId(2, 2), 9);
-    EXPECT_EQ(thrownBy([] { Voxline none("no such folder/recitation table.bin"); }).GetCode(),
+    EXPECT_EQ(thrownBy([] { Voxline none("no such folder"); }).GetCode(),
               SoundException::kOpenFailed);
 }
 
@@ -55,7 +55,7 @@ TEST(Voxline, OperationsNotBuiltYetThrowAndLeaveTheVolume)
         {"EndTestSoundLevel", [](Voxline& v) { v.EndTestSoundLevel(); }},
         {"GetStatus", [](Voxline& v) { v.GetStatus(); }},
     };
-    Voxline player(compiledSegmentTable());
+    Voxline player(compiledDataFolder());
     player.SetVolume(0x4000);
     for (const Operation& op : operations) {
         SCOPED_TRACE(op.name);

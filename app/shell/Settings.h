@@ -1,6 +1,10 @@
 #pragma once
-// LiveState: what SaveSettings keeps at shutdown, gathered by the main frame
-// from the page view, itself and the recitation library.
+// Settings: the one record of what the program keeps between runs. Start-up
+// reads it from the settings store (see SettingsTable for its entries), the
+// main frame starts from it and gathers it back from the page view, itself
+// and the recitation library at shutdown, and it is written back. A
+// value-initialised record has every field off or zero; defaultSettings()
+// is the record of a first run.
 
 #include "BookmarkLists.h"
 
@@ -8,7 +12,7 @@
 
 namespace shell {
 
-struct LiveState {
+struct Settings {
     // The page view.
     bool tajweedLegend = false;
     int marksBarMode = 0; // 0 never, 1 on hover, 2 always
@@ -29,5 +33,8 @@ struct LiveState {
     // The recitation library.
     std::uint16_t volume = 0;
 };
+
+// The record that the entries' defaults make, with no bookmarks.
+Settings defaultSettings();
 
 } // namespace shell
