@@ -30,13 +30,17 @@ std::string MTSQTEngine::lastError() const
 }
 
 template <class Draw>
-bool MTSQTEngine::guarded(Draw draw)
+bool MTSQTEngine::guarded(Draw draw, QuranRenderTarget* failedFor)
 {
     try {
         return draw();
     } catch (const std::exception& e) {
-        const std::lock_guard lock(m_errorLock);
-        m_lastError = e.what();
+        {
+            const std::lock_guard lock(m_errorLock);
+            m_lastError = e.what();
+        }
+        if (failedFor)
+            failedFor->drawingFailed(e.what());
         return false;
     }
 }
@@ -179,7 +183,7 @@ bool MTSQTEngine::quranStep()
             m_engine->getSectionPosition(static_cast<short>(id - 1), static_cast<short>(id - 1), &position, true);
         }
         return true;
-    });
+    }, r.target);
     if (!drawn)
         shape.clear();
 

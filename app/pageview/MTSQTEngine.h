@@ -124,10 +124,10 @@ private:
     bool bookStep();
     // Under the render lock: the work is done; the worker sleeps.
     void stopWork();
-    // Runs a drawing call; a failure on damaged data counts as nothing drawn
-    // and is kept for lastError().
+    // Runs a drawing call; a failure on damaged data counts as nothing drawn,
+    // is kept for lastError() and is told to `failedFor` when there is one.
     template <class Draw>
-    bool guarded(Draw draw);
+    bool guarded(Draw draw, QuranRenderTarget* failedFor = nullptr);
 
     std::unique_ptr<Qalora> m_engine;
     std::mutex m_engineLock;

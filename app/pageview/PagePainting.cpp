@@ -17,6 +17,10 @@ namespace {
 
 enum Variant { WideHints, WideLegend, WidePlain, FullHints, FullPlain };
 
+// The ink of the line that stands in for a page that cannot be drawn: the
+// navigation bar's labels'.
+const QColor kFailureInk(0x1F, 0x5C, 0x58);
+
 QImage view(const DibHandle& dib)
 {
     return dib ? dib->image() : QImage();
@@ -108,7 +112,30 @@ QImage PageView::compose()
         paintFull(p);
     else
         paintWide(p, m_layout == OneAya);
+    // A page that draws again puts the reason for the last failure away.
+    if (m_bitmaps.main)
+        m_failure.clear();
+    else if (!m_failure.isEmpty())
+        drawFailure(p);
     return off;
+}
+
+// One line in the middle of the page area: what kept the page from drawing.
+void PageView::drawFailure(QPainter& p)
+{
+    const double s = m_scale;
+    const QRect area = m_layout == Full ? scaledRect(44, 18, 698, 578, s) : scaledRect(96, 34, 714, 570, s);
+    QFont font(QStringLiteral("Qindar Dialog"));
+    font.setPixelSize(std::max(10, px(14, s)));
+    p.setFont(font);
+    p.setPen(kFailureInk);
+    const QString line = QString::fromUtf8("تعذر عرض الصفحة: ") + m_failure;
+    const QRect box = area.adjusted(px(20, s), 0, -px(20, s), 0);
+    const QString shown = p.fontMetrics().elidedText(line, Qt::ElideRight, box.width());
+    // On the page's ground, over the frames' lines it may cross.
+    const QRect text = p.fontMetrics().boundingRect(box, Qt::AlignCenter, shown);
+    p.fillRect(text.adjusted(-px(6, s), -px(3, s), px(6, s), px(3, s)), colourRef(kPageColour));
+    p.drawText(box, Qt::AlignCenter, shown);
 }
 
 // Draws `image` from `sourceTop` down at `at`, at most `height` pixels high,

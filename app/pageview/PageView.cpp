@@ -438,6 +438,17 @@ void PageView::paintNow()
     repaint();
 }
 
+void PageView::drawingFailed(const std::string& what)
+{
+    QMetaObject::invokeMethod(
+        this,
+        [this, text = QString::fromStdString(what)] {
+            m_failure = text;
+            update();
+        },
+        Qt::QueuedConnection);
+}
+
 void PageView::invalidate()
 {
     // Called from the renderer's worker too: the repaint is queued to this

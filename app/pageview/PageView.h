@@ -121,6 +121,10 @@ public:
     ViewBitmaps& bitmaps() override { return m_bitmaps; }
     void paintNow() override;
     void invalidate() override;
+    // Shows the reason in the page area until a page draws again.
+    void drawingFailed(const std::string& what) override;
+    // The reason shown in place of the page, or an empty text.
+    const QString& failure() const { return m_failure; }
 
 signals:
     void firstFacingPagesPainted();
@@ -139,6 +143,7 @@ private:
     void paintFull(QPainter& p);
     void drawFooterRows(QPainter& p);
     void drawFooterColumn(QPainter& p);
+    void drawFailure(QPainter& p);
     void placeScrollBar();
     int mainImageHeight();
     int variant() const;
@@ -172,4 +177,5 @@ private:
     PageRequest m_lastRequest;
     QScrollBar* m_scrollBar = nullptr;
     std::map<int, QImage> m_backgrounds; // one a painting variant, kept for the run
+    QString m_failure; // why the page asked for last could not be drawn
 };

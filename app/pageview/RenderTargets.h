@@ -3,8 +3,11 @@
 // bitmaps and two ways to repaint. `paintNow` is called on the user-interface
 // thread and shows the bitmaps at once; `invalidate` may be called from any
 // thread and asks for a repaint, without erasing, when the view next can.
+// A Qur'an view may also be told why a drawing for it failed.
 
 #include "ViewBitmaps.h"
+
+#include <string>
 
 class QuranRenderTarget {
 public:
@@ -12,6 +15,9 @@ public:
     virtual ViewBitmaps& bitmaps() = 0;
     virtual void paintNow() = 0;
     virtual void invalidate() = 0;
+    // A drawing on damaged data failed, for the reason `what`; called from
+    // the worker. A target that shows no reason ignores it.
+    virtual void drawingFailed(const std::string& what) { static_cast<void>(what); }
 };
 
 class BookRenderTarget {
