@@ -10,9 +10,10 @@ shot=${3:-}
 tmp=$(mktemp -d)
 app=
 xvfb=
+# A reader that has already ended must not keep the X server alive.
 cleanup() {
-  [ -n "$app" ] && kill "$app" 2>/dev/null
-  [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null
+  [ -z "$app" ] || kill "$app" 2>/dev/null || true
+  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$tmp"
 }
 trap cleanup EXIT
