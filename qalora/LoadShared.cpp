@@ -2,7 +2,7 @@
 // files depend on one another: the glossary, the resource file (fonts,
 // images, colours, formats, footers), the page file, then the tables.
 
-#include "qalora/Qalora.h"
+#include "EngineTables.h"
 
 #include "Colours.h"
 #include "Container.h"
@@ -98,26 +98,27 @@ std::vector<std::vector<Record>> readIndexedTable(const std::string& dir, const 
 
 } // namespace
 
-void Qalora::loadShared(const std::string& dir, bool installFonts)
+qalora::EngineTables qalora::loadTables(const std::string& dir, bool installFonts)
 {
+    EngineTables t;
     // 1. The glossary is optional: without it, text search in ayas answers no.
     if (auto file = DataFile::openIfPresent(dir, "Quran.srh")) {
         ByteBlock block(std::vector<std::uint8_t>(file->data(), file->data() + file->size()));
         if (DecompressHandle(block, storedkind::kGlossaryKind, storedkind::kGlossaryPrefix) == 0)
-            sm_Glossary = QuranGlossary::fromBytes(std::vector<std::uint8_t>(block.data(), block.data() + block.size()));
+            t.glossary = QuranGlossary::fromBytes(std::vector<std::uint8_t>(block.data(), block.data() + block.size()));
     }
 
     // 2. Both page-description files stay in memory for the engines' life.
-    sm_ResFile = DataFile::open(dir, "Resources.qdf");
-    const Container resources(*sm_ResFile, "rsrc");
-    sm_PagesFile = DataFile::open(dir, "Pages.qdf");
-    const Container pages(*sm_PagesFile, "page");
+    t.resourceFile = DataFile::open(dir, "Resources.qdf");
+    const Container resources(*t.resourceFile, "rsrc");
+    t.pagesFile = DataFile::open(dir, "Pages.qdf");
+    const Container pages(*t.pagesFile, "page");
 
     // 3. Fonts: the names, and the embedded fonts when asked.
     {
         Container::Chunk chunk = resources.chunk("font", qdf::kFontRecordSize);
         if (installFonts)
-            sm_FontKit = std::make_unique<CPixkit>();
+            t.fontKit = std::make_unique<CPixkit>();
         for (int i = 0; i < chunk.count; ++i) {
             const std::vector<std::uint8_t> name = chunk.items.bytes(qdf::kFontNameSize);
             const std::int32_t size = chunk.items.i32();
@@ -125,19 +126,19 @@ void Qalora::loadShared(const std::string& dir, bool installFonts)
             FontList_ slot;
             const auto* end = static_cast<const std::uint8_t*>(std::memchr(name.data(), 0, name.size()));
             if (!end)
-                sm_ResFile->corrupt("font name without its terminating zero");
+                t.resourceFile->corrupt("font name without its terminating zero");
             const auto length = std::min<std::size_t>(static_cast<std::size_t>(end - name.data()), qdf::kFontNameMax);
             std::memcpy(slot.name, name.data(), length);
-            sm_FontList.push_back(slot);
+            t.fontList.push_back(slot);
             if (offset != 0)
-                sm_ResFile->checkTable(offset, size, 1, "font bytes");
+                t.resourceFile->checkTable(offset, size, 1, "font bytes");
             if (installFonts && offset != 0) {
-                ByteBlock font(sm_ResFile->at(offset).bytes(size));
+                ByteBlock font(t.resourceFile->at(offset).bytes(size));
                 if (DecompressHandle(font, storedkind::kFontKind, storedkind::kFontPrefix) == 0)
-                    sm_FontKit->installFont(font);
+                    t.fontKit->installFont(font);
             }
         }
-        sm_NumFonts = static_cast<short>(sm_FontList.size());
+        t.numFonts = static_cast<short>(t.fontList.size());
     }
 
     // 4. Images, colours, formats and the footer blocks with their trees.
@@ -147,10 +148,10 @@ void Qalora::loadShared(const std::string& dir, bool installFonts)
             ImageRes_ image;
             image.size = chunk.items.i32();
             image.offset = chunk.items.i32();
-            sm_ResFile->checkTable(image.offset, image.size, 1, "image bytes");
-            sm_Images.push_back(image);
+            t.resourceFile->checkTable(image.offset, image.size, 1, "image bytes");
+            t.images.push_back(image);
         }
-        sm_NumImages = static_cast<short>(sm_Images.size());
+        t.numImages = static_cast<short>(t.images.size());
     }
     {
         Container::Chunk chunk = resources.chunk("colr", qdf::kColourSize);
@@ -159,46 +160,46 @@ void Qalora::loadShared(const std::string& dir, bool installFonts)
             const std::uint8_t green = chunk.items.u8();
             const std::uint8_t red = chunk.items.u8();
             chunk.items.skip(1);
-            sm_Colors.push_back(qalora::rgb(red, green, blue));
-            sm_DimmedColors.push_back(qalora::RGBTint(qalora::rgb(red, green, blue)));
+            t.colours.push_back(qalora::rgb(red, green, blue));
+            t.dimmedColours.push_back(qalora::RGBTint(qalora::rgb(red, green, blue)));
         }
-        sm_NumColors = static_cast<short>(sm_Colors.size());
+        t.numColours = static_cast<short>(t.colours.size());
     }
-    sm_QDFFormatRes = readFormats(resources);
-    checkFormats(*sm_ResFile, sm_QDFFormatRes, sm_FontList.size(), sm_Colors.size());
-    sm_NumFormatsRes = static_cast<short>(sm_QDFFormatRes.size());
+    t.resourceFormats = readFormats(resources);
+    checkFormats(*t.resourceFile, t.resourceFormats, t.fontList.size(), t.colours.size());
+    t.numResourceFormats = static_cast<short>(t.resourceFormats.size());
     {
         Container::Chunk chunk = resources.chunk("ctgb", qdf::kBlockSize);
-        sm_FooterBlocks = qalora::readBlocks(*sm_ResFile, chunk.items.offset(), chunk.count,
-                                             {sm_QDFFormatRes.size(), sm_Images.size()});
-        sm_NumFooters = static_cast<short>(sm_FooterBlocks.size());
+        t.footerBlocks = qalora::readBlocks(*t.resourceFile, chunk.items.offset(), chunk.count,
+                                             {t.resourceFormats.size(), t.images.size()});
+        t.numFooters = static_cast<short>(t.footerBlocks.size());
     }
 
     // 5. The page file's formats and page table; a partial file holds the
     // last pages of the mushaf.
-    sm_QDFFormatPages = readFormats(pages);
-    checkFormats(*sm_PagesFile, sm_QDFFormatPages, sm_FontList.size(), sm_Colors.size());
+    t.pageFormats = readFormats(pages);
+    checkFormats(*t.pagesFile, t.pageFormats, t.fontList.size(), t.colours.size());
     {
         Container::Chunk chunk = pages.chunk("page", qdf::kPageRecordSize);
         if (chunk.count < 1 || chunk.count > qdf::kPages)
-            sm_PagesFile->corrupt(std::to_string(chunk.count) + " pages");
+            t.pagesFile->corrupt(std::to_string(chunk.count) + " pages");
         for (int i = 0; i < chunk.count; ++i) {
             QDFPage_ page;
             page.kind = chunk.items.i16();
             page.blockCount = chunk.items.i32();
             page.blockOffset = chunk.items.i32();
-            sm_QDFPages.push_back(page);
+            t.pages.push_back(page);
         }
-        sm_NumPages = static_cast<short>(chunk.count);
-        sm_PageOffset = static_cast<short>(qdf::kPages - chunk.count);
+        t.numPages = static_cast<short>(chunk.count);
+        t.pageOffset = static_cast<short>(qdf::kPages - chunk.count);
     }
 
     // 6. The section, aya and page tables.
     {
         const auto file = DataFile::open(dir, "Main.tbl");
         Reader in = fixedTable(*file, qdf::kMainTableSkip, std::int64_t{qdf::kSections} * qdf::kSectionSize);
-        sm_WaqfRecords.resize(qdf::kSections);
-        for (WaqfRecord_& w : sm_WaqfRecords) {
+        t.sections.resize(qdf::kSections);
+        for (WaqfRecord_& w : t.sections) {
             w.page = in.i16();
             w.firstLine = in.u8();
             w.firstWord = in.u8();
@@ -212,8 +213,8 @@ void Qalora::loadShared(const std::string& dir, bool installFonts)
             in.skip(4);
         }
     }
-    sm_IyaTabel = readShorts(dir, "Iya.tbl", qdf::kAyas);
-    sm_PgId = readShorts(dir, "PgId.tbl", qdf::kPages);
+    t.ayaSections = readShorts(dir, "Iya.tbl", qdf::kAyas);
+    t.pageIds = readShorts(dir, "PgId.tbl", qdf::kPages);
 
     // 7. Hit records by page line, 8. the mark-bar records by page.
     const auto hitLines = readIndexedTable<HitRecord_>(dir, "HitTest.tbl", "htst", qdf::kPageLines, qdf::kHitLineSize,
@@ -227,8 +228,8 @@ void Qalora::loadShared(const std::string& dir, bool installFonts)
                                                            return h;
                                                        });
     for (const auto& hits : hitLines)
-        sm_SensitiveLines.push_back({hits});
-    sm_MarkBar = readIndexedTable<MarkRecord_>(dir, "Tmb.tbl", "tmbt", qdf::kPages, qdf::kTmbPageSize,
+        t.sensitiveLines.push_back({hits});
+    t.markBar = readIndexedTable<MarkRecord_>(dir, "Tmb.tbl", "tmbt", qdf::kPages, qdf::kTmbPageSize,
                                                qdf::kMarkRecordSize,
                                                [](Reader& in) {
                                                    MarkRecord_ m;
@@ -245,7 +246,8 @@ void Qalora::loadShared(const std::string& dir, bool installFonts)
         Reader in = file->at(0);
         for (std::int64_t i = 0; i < file->size() / qdf::kWordMarkSize; ++i) {
             const std::uint32_t key = in.u32();
-            sm_WordMarks.set(key, in.u8());
+            t.wordMarks.set(key, in.u8());
         }
     }
+    return t;
 }

@@ -1,6 +1,7 @@
 #include "qalora/Qalora.h"
 
 #include "DataFile.h"
+#include "EngineTables.h"
 #include "TextSearch.h"
 #include "TreeReader.h"
 
@@ -9,36 +10,41 @@
 namespace {
 
 // Construction and destruction count the objects and load or free the
-// shared tables; they may come from any thread.
+// fixed tables; they may come from any thread.
 std::mutex g_activeLock;
+
+// The one copy of the fixed tables. Only the count's changes from and to
+// zero, under the lock, replace it, and no engine object exists then, so
+// that reading it needs no lock.
+qalora::EngineTables g_tables;
 
 } // namespace
 
-std::vector<FontList_> Qalora::sm_FontList;
-short Qalora::sm_NumFonts = 0;
-std::vector<ImageRes_> Qalora::sm_Images;
-short Qalora::sm_NumImages = 0;
-std::vector<std::uint32_t> Qalora::sm_Colors;
-std::vector<std::uint32_t> Qalora::sm_DimmedColors;
-short Qalora::sm_NumColors = 0;
-std::vector<QDFFormat_> Qalora::sm_QDFFormatRes;
-short Qalora::sm_NumFormatsRes = 0;
-std::vector<QDFBlockTree> Qalora::sm_FooterBlocks;
-short Qalora::sm_NumFooters = 0;
-std::vector<QDFFormat_> Qalora::sm_QDFFormatPages;
-std::vector<QDFPage_> Qalora::sm_QDFPages;
-short Qalora::sm_NumPages = 0;
-short Qalora::sm_PageOffset = 0;
-std::unique_ptr<qalora::DataFile> Qalora::sm_ResFile;
-std::unique_ptr<qalora::DataFile> Qalora::sm_PagesFile;
-std::vector<WaqfRecord_> Qalora::sm_WaqfRecords;
-std::vector<std::int16_t> Qalora::sm_IyaTabel;
-std::vector<std::int16_t> Qalora::sm_PgId;
-std::vector<SensitiveLine_> Qalora::sm_SensitiveLines;
-std::vector<std::vector<MarkRecord_>> Qalora::sm_MarkBar;
-WordMarkMap Qalora::sm_WordMarks;
-std::unique_ptr<QuranGlossary> Qalora::sm_Glossary;
-std::unique_ptr<CPixkit> Qalora::sm_FontKit;
+const std::vector<FontList_>& Qalora::sm_FontList = g_tables.fontList;
+const short& Qalora::sm_NumFonts = g_tables.numFonts;
+const std::vector<ImageRes_>& Qalora::sm_Images = g_tables.images;
+const short& Qalora::sm_NumImages = g_tables.numImages;
+const std::vector<std::uint32_t>& Qalora::sm_Colors = g_tables.colours;
+const std::vector<std::uint32_t>& Qalora::sm_DimmedColors = g_tables.dimmedColours;
+const short& Qalora::sm_NumColors = g_tables.numColours;
+const std::vector<QDFFormat_>& Qalora::sm_QDFFormatRes = g_tables.resourceFormats;
+const short& Qalora::sm_NumFormatsRes = g_tables.numResourceFormats;
+const std::vector<QDFBlockTree>& Qalora::sm_FooterBlocks = g_tables.footerBlocks;
+const short& Qalora::sm_NumFooters = g_tables.numFooters;
+const std::vector<QDFFormat_>& Qalora::sm_QDFFormatPages = g_tables.pageFormats;
+const std::vector<QDFPage_>& Qalora::sm_QDFPages = g_tables.pages;
+const short& Qalora::sm_NumPages = g_tables.numPages;
+const short& Qalora::sm_PageOffset = g_tables.pageOffset;
+const std::unique_ptr<qalora::DataFile>& Qalora::sm_ResFile = g_tables.resourceFile;
+const std::unique_ptr<qalora::DataFile>& Qalora::sm_PagesFile = g_tables.pagesFile;
+const std::vector<WaqfRecord_>& Qalora::sm_WaqfRecords = g_tables.sections;
+const std::vector<std::int16_t>& Qalora::sm_IyaTabel = g_tables.ayaSections;
+const std::vector<std::int16_t>& Qalora::sm_PgId = g_tables.pageIds;
+const std::vector<SensitiveLine_>& Qalora::sm_SensitiveLines = g_tables.sensitiveLines;
+const std::vector<std::vector<MarkRecord_>>& Qalora::sm_MarkBar = g_tables.markBar;
+const WordMarkMap& Qalora::sm_WordMarks = g_tables.wordMarks;
+const std::unique_ptr<QuranGlossary>& Qalora::sm_Glossary = g_tables.glossary;
+const std::unique_ptr<CPixkit>& Qalora::sm_FontKit = g_tables.fontKit;
 int Qalora::sm_Active = 0;
 
 // The running totals of the aya counts of the suras before each one.
@@ -54,14 +60,9 @@ const std::int16_t Qalora::sm_souraHead[qdf::kSuras] = {
 Qalora::Qalora(bool installFonts, const std::string& dataFolder)
 {
     std::lock_guard lock(g_activeLock);
-    if (sm_Active == 0) {
-        try {
-            loadShared(dataFolder, installFonts);
-        } catch (...) {
-            freeShared();
-            throw;
-        }
-    }
+    // A load that throws leaves the tables as they were: empty.
+    if (sm_Active == 0)
+        g_tables = qalora::loadTables(dataFolder, installFonts);
     ++sm_Active;
 }
 
@@ -69,39 +70,10 @@ Qalora::~Qalora()
 {
     std::lock_guard lock(g_activeLock);
     if (--sm_Active == 0)
-        freeShared();
+        g_tables = qalora::EngineTables();
 }
 
-void Qalora::freeShared()
-{
-    sm_FontList.clear();
-    sm_NumFonts = 0;
-    sm_Images.clear();
-    sm_NumImages = 0;
-    sm_Colors.clear();
-    sm_DimmedColors.clear();
-    sm_NumColors = 0;
-    sm_QDFFormatRes.clear();
-    sm_NumFormatsRes = 0;
-    sm_FooterBlocks.clear();
-    sm_NumFooters = 0;
-    sm_QDFFormatPages.clear();
-    sm_QDFPages.clear();
-    sm_NumPages = 0;
-    sm_PageOffset = 0;
-    sm_ResFile.reset();
-    sm_PagesFile.reset();
-    sm_WaqfRecords.clear();
-    sm_IyaTabel.clear();
-    sm_PgId.clear();
-    sm_SensitiveLines.clear();
-    sm_MarkBar.clear();
-    sm_WordMarks = WordMarkMap();
-    sm_Glossary.reset();
-    sm_FontKit.reset();
-}
-
-std::optional<QDFPageTree> Qalora::readPageTree(int page) const
+std::optional<QDFPageTree> Qalora::readPageTree(int page)
 {
     if (page < 1 || page > qdf::kPages || page - 1 < sm_PageOffset)
         return std::nullopt;

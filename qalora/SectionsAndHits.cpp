@@ -52,14 +52,14 @@ long floorDiv(long a, long b)
 
 } // namespace
 
-void Qalora::getIyaInfo(short sura, short aya, short* page, short* line) const
+void Qalora::getIyaInfo(short sura, short aya, short* page, short* line)
 {
     const WaqfRecord_& w = sm_WaqfRecords[static_cast<std::size_t>(sm_IyaTabel[static_cast<std::size_t>(flatAya(sura, aya))])];
     *page = static_cast<short>(w.page + 1);
     *line = static_cast<short>(w.firstLine + 1);
 }
 
-short Qalora::getFirstSectionId(short page) const
+short Qalora::getFirstSectionId(short page)
 {
     return sm_PgId[static_cast<std::size_t>(page - 1)];
 }

@@ -9,8 +9,11 @@
 //
 // The one page engine of the program lives here. The worker and the
 // user-interface thread take turns on it: the worker holds the engine lock
-// for each drawing, and the user-interface thread reaches the engine only
-// through `useEngine()`, which holds the same lock.
+// for each drawing, and the user-interface thread reaches the engine's
+// drawing calls (hit tests, positions, aya images) only through
+// `useEngine()`, which holds the same lock. The engine's static look-ups of
+// its fixed tables (Qalora::getIyaInfo, getFirstSectionId, flatAya,
+// wordMark, glossary, …) need no lock while this object lives.
 
 #include "BookPageEngine.h"
 #include "RenderTargets.h"

@@ -105,8 +105,7 @@ void PageView::RequestPage(short page, bool force, bool resetScroll)
     case OneAya: {
         short ayaPage = 0;
         short line = 0;
-        m_renderer.useEngine()->getIyaInfo(static_cast<short>(m_position.sura), static_cast<short>(m_position.aya), &ayaPage,
-                                           &line);
+        Qalora::getIyaInfo(static_cast<short>(m_position.sura), static_cast<short>(m_position.aya), &ayaPage, &line);
         m_currentPage = ayaPage;
         // While a recitation plays, the recitation follow-up draws the aya.
         if (m_host.reciting())
@@ -142,12 +141,12 @@ void PageView::SetLayout(Layout layout)
         const auto [sura, aya] = recited >= 0 ? m_host.ayaOfId(recited) : std::pair{m_position.sura, m_position.aya};
         short page = 0;
         short line = 0;
-        m_renderer.useEngine()->getIyaInfo(static_cast<short>(sura), static_cast<short>(aya), &page, &line);
+        Qalora::getIyaInfo(static_cast<short>(sura), static_cast<short>(aya), &page, &line);
         m_position.sura = sura;
         m_position.page = page;
     } else if (layout == OneAya && m_layout != OneAya) {
         // The recited aya, or the first aya of the page.
-        const long id = recited >= 0 ? recited : m_renderer.useEngine()->getFirstSectionId(static_cast<short>(m_position.page)) + 1;
+        const long id = recited >= 0 ? recited : Qalora::getFirstSectionId(static_cast<short>(m_position.page)) + 1;
         const auto [sura, aya] = m_host.ayaOfId(id);
         m_position.sura = sura;
         m_position.aya = aya;
@@ -296,7 +295,7 @@ void PageView::ScrollToAya(int sura, int aya)
 {
     short page = 0;
     short line = 0;
-    m_renderer.useEngine()->getIyaInfo(static_cast<short>(sura), static_cast<short>(aya), &page, &line);
+    Qalora::getIyaInfo(static_cast<short>(sura), static_cast<short>(aya), &page, &line);
     m_pendingScroll = std::max(0.0, (line - 1.2) / 15);
     update();
 }

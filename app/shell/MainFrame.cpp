@@ -227,10 +227,11 @@ ViewLayout MainFrame::viewLayout() const
 
 AyaLocator MainFrame::ayaLocator()
 {
-    return [this](int sura, int aya) {
+    // The aya table is fixed while the renderer's engine lives: no engine lock.
+    return [](int sura, int aya) {
         short page = 0;
         short line = 0;
-        m_renderer.useEngine()->getIyaInfo(static_cast<short>(sura), static_cast<short>(aya), &page, &line);
+        Qalora::getIyaInfo(static_cast<short>(sura), static_cast<short>(aya), &page, &line);
         return AyaPlace{page, line};
     };
 }

@@ -4,7 +4,14 @@
 // glossary) into tables shared by every object; later objects only count
 // themselves, and the last one frees the tables. A constructor that fails
 // throws FileException naming the file and leaves nothing loaded, so that a
-// later construction can succeed. Calls on engine objects must not overlap.
+// later construction can succeed.
+//
+// Threads: the static calls (flatAya, pageOffset, readPageTree, getIyaInfo,
+// getFirstSectionId, wordMark, glossary, installedFonts) and the `sm_`
+// tables read only data fixed at load; any thread may use them without a
+// lock while some engine object lives. Every other call reads or changes the
+// object's drawing state (its last layout and scale, caches, search pattern):
+// calls of those on one object must not overlap.
 
 #include "qalora/Export.h"
 #include "qalora/FooterSlots.h"
@@ -93,7 +100,7 @@ public:
     // The tree of page `page` (1-604), none when the page file does not hold
     // it. Throws FileException naming "Pages.qdf" when the tree is damaged or
     // the page has no main text block.
-    std::optional<QDFPageTree> readPageTree(int page) const;
+    static std::optional<QDFPageTree> readPageTree(int page);
 
     // Draws page `page` (1-604) into `shape`: its main text `width` pixels
     // wide, in `ink` on `background`. `antiAlias` draws three times larger
@@ -109,9 +116,9 @@ public:
                  short markFilter, short colourFilter, bool twoPages, bool dimmed);
 
     // The 1-based page and line where an aya begins.
-    void getIyaInfo(short sura, short aya, short* page, short* line) const;
+    static void getIyaInfo(short sura, short aya, short* page, short* line);
     // The first section of a 1-based page.
-    short getFirstSectionId(short page) const;
+    static short getFirstSectionId(short page);
     // The section under pixel (x, y) of the last drawn page, and its flag.
     bool hitTest(short page, long x, long y, short* section, bool* flag) const;
     // The line spans of sections first-last on the last drawn page's scale.
@@ -198,39 +205,39 @@ public:
     // The fonts that the engines installed, or null when they installed none.
     static const CPixkit* installedFonts() { return sm_FontKit.get(); }
 
-    // Shared tables, filled by the first object and read by all.
-    static std::vector<FontList_> sm_FontList;
-    static short sm_NumFonts;
-    static std::vector<ImageRes_> sm_Images;
-    static short sm_NumImages;
-    static std::vector<std::uint32_t> sm_Colors;       // 0x00BBGGRR
-    static std::vector<std::uint32_t> sm_DimmedColors; // each 70 % of the way to white
-    static short sm_NumColors;
-    static std::vector<QDFFormat_> sm_QDFFormatRes;
-    static short sm_NumFormatsRes;
-    static std::vector<QDFBlockTree> sm_FooterBlocks;
-    static short sm_NumFooters;
-    static std::vector<QDFFormat_> sm_QDFFormatPages;
-    static std::vector<QDFPage_> sm_QDFPages;
-    static short sm_NumPages;
-    static short sm_PageOffset;
-    static std::unique_ptr<qalora::DataFile> sm_ResFile;
-    static std::unique_ptr<qalora::DataFile> sm_PagesFile;
-    static std::vector<WaqfRecord_> sm_WaqfRecords;
-    static std::vector<std::int16_t> sm_IyaTabel;
-    static std::vector<std::int16_t> sm_PgId;
-    static std::vector<SensitiveLine_> sm_SensitiveLines;
-    static std::vector<std::vector<MarkRecord_>> sm_MarkBar; // per page, by mark number
-    static WordMarkMap sm_WordMarks;
-    static std::unique_ptr<QuranGlossary> sm_Glossary;
-    static std::unique_ptr<CPixkit> sm_FontKit;
+    // The fixed tables, loaded by the first object and freed with the last:
+    // read-only views of the one immutable copy that the loader builds whole
+    // and publishes only when it is complete. Reading them needs no lock
+    // while an engine object lives.
+    static const std::vector<FontList_>& sm_FontList;
+    static const short& sm_NumFonts;
+    static const std::vector<ImageRes_>& sm_Images;
+    static const short& sm_NumImages;
+    static const std::vector<std::uint32_t>& sm_Colors;       // 0x00BBGGRR
+    static const std::vector<std::uint32_t>& sm_DimmedColors; // each 70 % of the way to white
+    static const short& sm_NumColors;
+    static const std::vector<QDFFormat_>& sm_QDFFormatRes;
+    static const short& sm_NumFormatsRes;
+    static const std::vector<QDFBlockTree>& sm_FooterBlocks;
+    static const short& sm_NumFooters;
+    static const std::vector<QDFFormat_>& sm_QDFFormatPages;
+    static const std::vector<QDFPage_>& sm_QDFPages;
+    static const short& sm_NumPages;
+    static const short& sm_PageOffset;
+    static const std::unique_ptr<qalora::DataFile>& sm_ResFile;
+    static const std::unique_ptr<qalora::DataFile>& sm_PagesFile;
+    static const std::vector<WaqfRecord_>& sm_WaqfRecords;
+    static const std::vector<std::int16_t>& sm_IyaTabel;
+    static const std::vector<std::int16_t>& sm_PgId;
+    static const std::vector<SensitiveLine_>& sm_SensitiveLines;
+    static const std::vector<std::vector<MarkRecord_>>& sm_MarkBar; // per page, by mark number
+    static const WordMarkMap& sm_WordMarks;
+    static const std::unique_ptr<QuranGlossary>& sm_Glossary;
+    static const std::unique_ptr<CPixkit>& sm_FontKit;
     static const std::int16_t sm_souraHead[qdf::kSuras];
     static int sm_Active;
 
 private:
-    static void loadShared(const std::string& dataFolder, bool installFonts);
-    static void freeShared();
-
     DibHandle GetMainText(short page, int width, std::uint32_t ink, std::uint32_t background, bool antiAlias, char level,
                           short markFilter, short colourFilter, bool dimmed);
 
