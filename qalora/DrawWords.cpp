@@ -8,7 +8,6 @@
 #include "GlyphPainter.h"
 #include "PageGeometry.h"
 #include "PagePieces.h"
-#include "RunStyle.h"
 #include "WordFlow.h"
 
 #include "pixkit/Canvas.h"
@@ -79,16 +78,18 @@ DibHandle Qalora::allocateDrawing(int width, int height)
     return dib;
 }
 
-DibHandle Qalora::DrawWords2(WordPosition first, WordPosition last, const qalora::RunStyle& style, short* skip, short* count)
+DibHandle Qalora::DrawWords2(WordPosition first, WordPosition last, const PageStyle& style, short* skip, short* count,
+                             RunImage image)
 {
+    const bool oneAyaImage = image == RunImage::OneAya;
     m_marks.clear();
-    if (style.oneAyaImage)
+    if (oneAyaImage)
         m_areas.clear();
     if (first.page < 1 || first.page - 1 < sm_PageOffset || last.page > qdf::kPages || last.page < first.page || style.width <= 0
         || style.size <= 0)
         return nullptr;
     const double X = style.size * kScalePerSize;
-    if (style.oneAyaImage) {
+    if (oneAyaImage) {
         m_pageScale = X; // hit-tests and positions on the image use it
         m_areaPage = static_cast<short>(first.page);
     }
@@ -175,7 +176,7 @@ DibHandle Qalora::DrawWords2(WordPosition first, WordPosition last, const qalora
         }
     }
 
-    if (style.oneAyaImage) {
+    if (oneAyaImage) {
         // One area a section a line: a word that ends a section closes its
         // area, and the next word opens the next section's.
         short counter = 0;
@@ -205,8 +206,8 @@ DibHandle Qalora::DrawWords2(WordPosition first, WordPosition last, const qalora
     return CPixkit::AntiAliasImage(*dib, style.cancel, mode.factor, mode.kernel, 0, nullptr);
 }
 
-DibHandle Qalora::DrawIya2(short sura, short firstAya, short lastAya, const qalora::RunStyle& style, bool withoutBasmala,
-                           short* skip, short* count)
+DibHandle Qalora::DrawIya2(short sura, short firstAya, short lastAya, const PageStyle& style, bool withoutBasmala,
+                           short* skip, short* count, RunImage image)
 {
     if (sura < 1 || sura > qdf::kSuras || firstAya < 1 || lastAya < firstAya || lastAya > ayaCount(sura)) {
         m_marks.clear();
@@ -219,14 +220,12 @@ DibHandle Qalora::DrawIya2(short sura, short firstAya, short lastAya, const qalo
     int end = sm_IyaTabel[static_cast<std::size_t>(flatAya(sura, lastAya))] + 1;
     while (end < qdf::kSections && sm_WaqfRecords[static_cast<std::size_t>(end)].ayaStart == 0)
         ++end;
-    return DrawWords2(start, runEnd(end - 1), style, skip, count);
+    return DrawWords2(start, runEnd(end - 1), style, skip, count, image);
 }
 
-DibHandle Qalora::DrawIya(short sura, short firstAya, short lastAya, int width, int size, std::uint32_t ink,
-                          std::uint32_t background, char level, short markFilter, short colourFilter, bool centreLines,
-                          bool withoutBasmala, short firstHighlighted, short highlightedCount)
+DibHandle Qalora::DrawIya(short sura, short firstAya, short lastAya, const PageStyle& style, bool withoutBasmala,
+                          short firstHighlighted, short highlightedCount)
 {
-    const qalora::RunStyle style{width, size, ink, background, level, markFilter, colourFilter, centreLines, true, nullptr, false};
     short skip = firstHighlighted;
     short count = highlightedCount;
     const bool highlight = firstHighlighted >= 0 && highlightedCount > 0;
@@ -234,15 +233,12 @@ DibHandle Qalora::DrawIya(short sura, short firstAya, short lastAya, int width, 
 }
 
 DibHandle Qalora::DrawWords(short firstPage, short firstLine, short firstWord, short lastPage, short lastLine, short lastWord,
-                            int width, int size, std::uint32_t ink, std::uint32_t background, char level, short markFilter,
-                            short colourFilter, bool centreLines, short* skip, short* count)
+                            const PageStyle& style, short* skip, short* count)
 {
-    const qalora::RunStyle style{width, size, ink, background, level, markFilter, colourFilter, centreLines, true, nullptr, false};
     return DrawWords2({firstPage, firstLine, firstWord}, {lastPage, lastLine, lastWord}, style, skip, count);
 }
 
-DibHandle Qalora::DrawSection(short first, short last, int width, int size, std::uint32_t ink, std::uint32_t background,
-                              char level, short markFilter, short colourFilter, bool centreLines, DibHandle* tajweedBar)
+DibHandle Qalora::DrawSection(short first, short last, const PageStyle& style, DibHandle* tajweedBar)
 {
     if (first < 0 || last < first || last >= qdf::kSections) {
         m_marks.clear();
@@ -252,40 +248,35 @@ DibHandle Qalora::DrawSection(short first, short last, int width, int size, std:
     for (int sura = 2; sura <= qdf::kSuras; ++sura)
         if (suraHasBasmala(sura) && sm_IyaTabel[static_cast<std::size_t>(flatAya(sura, 1))] == first)
             start = belowBasmala(start);
-    const qalora::RunStyle style{width, size, ink, background, level, markFilter, colourFilter, centreLines, true, nullptr, false};
     DibHandle image = DrawWords2(start, runEnd(last), style, nullptr, nullptr);
     if (image && tajweedBar && !*tajweedBar)
         *tajweedBar = GetTajweedVerticalBar(image->height(), 0x00E6EBEB); // RGB(235, 235, 230)
     return image;
 }
 
-DibHandle Qalora::DrawBasmala(int width, int size, std::uint32_t ink, std::uint32_t background, char level, short markFilter,
-                              short colourFilter, bool centreLines)
+DibHandle Qalora::DrawBasmala(const PageStyle& style)
 {
     // The opening basmala, or in a partial page file the second page's.
     WordPosition start = sm_PageOffset == 0 ? runStart(0) : WordPosition{sm_PageOffset + 2, 2, 1};
     const WordPosition end{start.page, start.line, kBasmalaWords};
-    const qalora::RunStyle style{width, size, ink, background, level, markFilter, colourFilter, centreLines, true, nullptr, false};
     return DrawWords2(start, end, style, nullptr, nullptr);
 }
 
-bool Qalora::GetAyaPage(short sura, short aya, int width, int footerHeight, std::uint32_t ink, std::uint32_t background,
-                        std::uint32_t barColour, QDFPageShape_* shape, bool antiAlias, const CancelFlag* cancel, char level,
-                        short markFilter, short colourFilter, bool centreLines)
+bool Qalora::GetAyaPage(short sura, short aya, const PageStyle& style, QDFPageShape_* shape)
 {
     m_layout = EngineLayout::OneAya;
     m_areas.clear();
-    const int size = static_cast<int>(qalora::roundHalf(width * 1.3));
-    const qalora::RunStyle style{width, size, ink, background, level, markFilter, colourFilter, centreLines, antiAlias, cancel, true};
-    shape->mainText = DrawIya2(sura, aya, aya, style, true, nullptr, nullptr);
+    PageStyle run = style;
+    run.size = static_cast<int>(qalora::roundHalf(style.width * 1.3));
+    shape->mainText = DrawIya2(sura, aya, aya, run, true, nullptr, nullptr, RunImage::OneAya);
     if (!shape->mainText)
         return false;
-    shape->tajweedBar = GetTajweedVerticalBar(shape->mainText->height(), barColour);
-    if (antiAlias && cancel && cancel->load() > 0) {
+    shape->tajweedBar = GetTajweedVerticalBar(shape->mainText->height(), style.barColour);
+    if (style.antiAlias && style.cancel && style.cancel->load() > 0) {
         shape->mainText.reset();
         shape->tajweedBar.reset();
         return false;
     }
-    getFooters(footerHeight, background, shape);
+    getFooters(style.footerHeight, style.background, shape);
     return true;
 }

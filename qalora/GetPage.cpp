@@ -21,18 +21,18 @@ void QDFPageShape_::clear()
     ownFooter.reset();
 }
 
-DibHandle Qalora::GetMainText(short page, int width, std::uint32_t ink, std::uint32_t background, bool antiAlias,
-                              char level, short markFilter, short colourFilter, bool dimmed)
+DibHandle Qalora::GetMainText(short page, const PageStyle& style)
 {
+    const bool antiAlias = style.antiAlias;
     const auto tree = readPageTree(page);
     if (!tree)
         return nullptr;
     const bool partialFirst = sm_PageOffset != 0 && page - 1 == sm_PageOffset;
-    const qalora::InkTables inks = qalora::inkTables(ink);
-    const std::vector<std::uint32_t>& table = dimmed && !partialFirst ? inks.dimmed : inks.normal;
+    const qalora::InkTables inks = qalora::inkTables(style.ink);
+    const std::vector<std::uint32_t>& table = style.dimmed && !partialFirst ? inks.dimmed : inks.normal;
 
     const QDFBlockTree& main = tree->mainText();
-    const qalora::PageFrame frame = qalora::pageFrame(page, width, main.block.width, antiAlias);
+    const qalora::PageFrame frame = qalora::pageFrame(page, style.width, main.block.width, antiAlias);
     m_pageScale = frame.pageScale;
     const double S = frame.drawScale;
     const int height = static_cast<int>(qalora::roundHalf(main.block.height * S / 750));
@@ -45,8 +45,8 @@ DibHandle Qalora::GetMainText(short page, int width, std::uint32_t ink, std::uin
         return nullptr;
     {
         Canvas canvas(*dib, m_fonts);
-        canvas.fill({0, 0, dib->width(), dib->height()}, background);
-        if (level != 0 && antiAlias && !partialFirst)
+        canvas.fill({0, 0, dib->width(), dib->height()}, style.background);
+        if (style.level != 0 && antiAlias && !partialFirst)
             qalora::drawRuledLines(canvas, S, frame.marginY, dib->width());
         // The opening pages draw their frame picture under the text.
         if (page <= 2)
@@ -54,7 +54,8 @@ DibHandle Qalora::GetMainText(short page, int width, std::uint32_t ink, std::uin
                 qalora::drawPicture(canvas, *picture, S, frame.marginX, frame.marginY, RasterOp::Copy);
 
         qalora::GlyphPainter painter(canvas, sm_QDFFormatPages, sm_FontList, S,
-                                     {level, static_cast<std::uint16_t>(markFilter), static_cast<std::uint16_t>(colourFilter)});
+                                     {style.level, static_cast<std::uint16_t>(style.markFilter),
+                                      static_cast<std::uint16_t>(style.colourFilter)});
         painter.useColours(table);
         for (const QDFLineTree& line : main.lines)
             for (const QDFWordTree& word : line.words)
@@ -78,10 +79,11 @@ DibHandle Qalora::GetMainText(short page, int width, std::uint32_t ink, std::uin
     return result;
 }
 
-bool Qalora::GetPage(short page, short aya, int width, int footerHeight, std::uint32_t ink, std::uint32_t background,
-                     std::uint32_t barColour, QDFPageShape_* shape, bool antiAlias, const CancelFlag* cancel, char level,
-                     short markFilter, short colourFilter, bool twoPages, bool dimmed)
+bool Qalora::GetPage(short page, short aya, const PageStyle& style, QDFPageShape_* shape)
 {
+    const bool antiAlias = style.antiAlias;
+    const CancelFlag* cancel = style.cancel;
+    const char level = style.level;
     shape->clear();
     // The caller's flag is polled only while this drawing runs: drawings
     // made later (the footers of getFooters) must not read a flag that may
@@ -92,24 +94,22 @@ bool Qalora::GetPage(short page, short aya, int width, int footerHeight, std::ui
         ~CancelScope() { held = nullptr; }
     } scope{m_cancel};
     if (aya != 0)
-        return GetAyaPage(page, aya, width, footerHeight, ink, background, barColour, shape, antiAlias, cancel, level, markFilter,
-                          colourFilter, twoPages);
+        return GetAyaPage(page, aya, style, shape);
     m_layout = EngineLayout::Page;
-    if (page < 1 || page > qdf::kPages || page - 1 < sm_PageOffset || width <= 0)
+    if (page < 1 || page > qdf::kPages || page - 1 < sm_PageOffset || style.width <= 0)
         return false;
     auto raised = [&] { return antiAlias && cancel && cancel->load() > 0; };
-    shape->mainText = GetMainText(page, width, ink, background, antiAlias, level, markFilter, colourFilter, dimmed);
+    shape->mainText = GetMainText(page, style);
     if (!raised()) {
-        shape->sideBar = GetPosSideBar(page, background, antiAlias, level);
+        shape->sideBar = GetPosSideBar(page, style.background, antiAlias, level);
         if (level > 1)
-            shape->tajweedBar = GetTajweedVerticalBar(page, barColour, antiAlias);
+            shape->tajweedBar = GetTajweedVerticalBar(page, style.barColour, antiAlias);
         if (level > 2)
-            GetPageFooters(page, footerHeight, background, antiAlias, shape);
+            GetPageFooters(page, style.footerHeight, style.background, antiAlias, shape);
         // The following page of the spread; page 604 has none.
-        if (twoPages && page < qdf::kPages) {
-            shape->nextText = GetMainText(static_cast<short>(page + 1), width, ink, background, antiAlias, level, markFilter,
-                                          colourFilter, dimmed);
-            shape->nextSideBar = GetPosSideBar(static_cast<short>(page + 1), background, antiAlias, level);
+        if (style.twoPages && page < qdf::kPages) {
+            shape->nextText = GetMainText(static_cast<short>(page + 1), style);
+            shape->nextSideBar = GetPosSideBar(static_cast<short>(page + 1), style.background, antiAlias, level);
         }
     }
     if (raised() || !shape->mainText) {

@@ -22,8 +22,7 @@ bool insideRun(int line, int word, const WaqfRecord_& a, const WaqfRecord_& b)
 
 } // namespace
 
-DibHandle Qalora::getSection(short first, short last, std::uint32_t ink, std::uint32_t background, char level,
-                             short markFilter, short colourFilter, bool showAll, long* top, bool dimmed)
+DibHandle Qalora::getSection(short first, short last, const PageStyle& style, bool showAll, long* top)
 {
     if (m_layout != EngineLayout::Page || first < 0 || last < first || last >= static_cast<short>(sm_WaqfRecords.size()))
         return nullptr;
@@ -53,19 +52,20 @@ DibHandle Qalora::getSection(short first, short last, std::uint32_t ink, std::ui
         return nullptr;
     {
         Canvas canvas(*dib, m_fonts);
-        canvas.fill({0, 0, width, height}, background);
-        if (level != 0)
+        canvas.fill({0, 0, width, height}, style.background);
+        if (style.level != 0)
             qalora::drawRuledLines(canvas, S3, frame.marginY - shift, width);
         if (page <= 2)
             if (const QDFBlockTree* picture = qalora::openingPicture(*tree))
                 qalora::drawPicture(canvas, *picture, S3, frame.marginX, frame.marginY - shift, RasterOp::Copy);
-        const qalora::InkTables inks = qalora::inkTables(ink);
+        const qalora::InkTables inks = qalora::inkTables(style.ink);
         qalora::GlyphPainter painter(canvas, sm_QDFFormatPages, sm_FontList, S3,
-                                     {level, static_cast<std::uint16_t>(markFilter), static_cast<std::uint16_t>(colourFilter)});
+                                     {style.level, static_cast<std::uint16_t>(style.markFilter),
+                                      static_cast<std::uint16_t>(style.colourFilter)});
         for (std::size_t l = 0; l < main.lines.size(); ++l) {
             const QDFLineTree& line = main.lines[l];
             for (std::size_t w = 0; w < line.words.size(); ++w) {
-                const bool full = (showAll && !dimmed) || insideRun(static_cast<int>(l), static_cast<int>(w), a, b);
+                const bool full = (showAll && !style.dimmed) || insideRun(static_cast<int>(l), static_cast<int>(w), a, b);
                 painter.useColours(full ? inks.normal : inks.dimmed);
                 painter.drawWord(line.words[w], line.line.baseline, frame.marginX, frame.marginY - shift);
             }

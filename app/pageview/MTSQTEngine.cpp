@@ -58,17 +58,21 @@ void MTSQTEngine::RequestQuranPage(short page, short aya, int width, int height,
                                    short diacritics, QuranRenderTarget* target, bool twoPages, bool force)
 {
     switchMode(kQuranMode);
-    QuranRequest r{page,      aya,   static_cast<short>(width), static_cast<short>(height), textColour, backColour, secondColour,
-                   level,     tajweedMarks, diacritics, twoPages, target};
+    const QuranRequest r{page, aya,
+                         {.width = static_cast<short>(width), .footerHeight = static_cast<short>(height), .ink = textColour,
+                          .background = backColour, .barColour = secondColour, .level = level, .markFilter = tajweedMarks,
+                          .colourFilter = diacritics, .twoPages = twoPages},
+                         target};
     {
         const std::lock_guard lock(m_renderLock);
         const QuranRequest& old = m_quran;
         m_quran.target = target;
         // The text colour and the masks are not compared: who changes only
         // those asks with `force`.
-        const bool same = old.page == r.page && old.aya == r.aya && old.width == r.width && old.height == r.height
-            && old.backColour == r.backColour && old.secondColour == r.secondColour && old.level == r.level
-            && old.twoPages == r.twoPages;
+        const PageStyle& a = old.style;
+        const PageStyle& b = r.style;
+        const bool same = old.page == r.page && old.aya == r.aya && a.width == b.width && a.footerHeight == b.footerHeight
+            && a.background == b.background && a.barColour == b.barColour && a.level == b.level && a.twoPages == b.twoPages;
         if (same && !force) {
             target->paintNow();
             return;
@@ -172,8 +176,12 @@ bool MTSQTEngine::quranStep()
     QDFPageShape_ shape;
     const bool drawn = guarded([&] {
         const std::lock_guard engine(m_engineLock);
-        if (!m_engine->GetPage(r.page, r.aya, r.width, r.height, r.textColour, r.backColour, r.secondColour, &shape, final,
-                               &m_state, r.level, r.tajweedMarks, r.diacritics, r.aya != 0 || r.twoPages, m_dimmed.load()))
+        PageStyle style = r.style;
+        style.antiAlias = final;
+        style.cancel = &m_state;
+        style.centreLines = true; // the one-aya image is always centred
+        style.dimmed = m_dimmed.load();
+        if (!m_engine->GetPage(r.page, r.aya, style, &shape))
             return false;
         if (r.aya != 0) {
             // Hit-tests and positions on the aya image count from its first section.

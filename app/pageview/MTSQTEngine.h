@@ -89,18 +89,12 @@ public:
     void waitUntilStopped();
 
 private:
+    // A page request: its width, footer height, colours, level, masks and
+    // two pages in the style; the pass sets the rest.
     struct QuranRequest {
         short page = -1;
         short aya = 0;
-        short width = -1;
-        short height = -1;
-        std::uint32_t textColour = 0;
-        std::uint32_t backColour = 0;
-        std::uint32_t secondColour = 0;
-        char level = 0;
-        short tajweedMarks = 0;
-        short diacritics = 0;
-        bool twoPages = false;
+        PageStyle style{.width = -1, .footerHeight = -1};
         QuranRenderTarget* target = nullptr;
     };
     struct BookRequest {

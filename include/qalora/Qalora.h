@@ -15,6 +15,7 @@
 
 #include "qalora/Export.h"
 #include "qalora/FooterSlots.h"
+#include "qalora/PageStyle.h"
 #include "qalora/QdfRecords.h"
 #include "qalora/QuranGlossary.h"
 #include "qalora/WordMarkMap.h"
@@ -31,7 +32,6 @@
 namespace qalora {
 class DataFile;
 class SearchPattern;
-struct RunStyle;
 }
 
 // The bitmaps of one page drawing. The first five belong to the caller;
@@ -108,12 +108,24 @@ public:
     // tajweed colours and marks under the two filters, 2 the tajweed bar, 3
     // the footers; `twoPages` also draws the following page; `dimmed` draws
     // every colour from the dimmed table. A non-zero `aya` asks for the
-    // one-aya layout of aya `aya` of sura `page`. False, with slots 1-5 null,
-    // when the page is not in the page file or the drawing was cancelled.
-    // Throws FileException naming "Pages.qdf" on a damaged page.
+    // one-aya layout of aya `aya` of sura `page`, its lines centred when
+    // `centreLines` (`size` is not read: the layout sets it). False, with
+    // slots 1-5 null, when the page is not in the page file or the drawing
+    // was cancelled. Throws FileException naming "Pages.qdf" on a damaged page.
+    bool GetPage(short page, short aya, const PageStyle& style, QDFPageShape_* shape);
+    // The same with the style spelt out; in the one-aya layout `twoPages`
+    // centres the lines.
     bool GetPage(short page, short aya, int width, int footerHeight, std::uint32_t ink, std::uint32_t background,
                  std::uint32_t barColour, QDFPageShape_* shape, bool antiAlias, const CancelFlag* cancel, char level,
-                 short markFilter, short colourFilter, bool twoPages, bool dimmed);
+                 short markFilter, short colourFilter, bool twoPages, bool dimmed)
+    {
+        return GetPage(page, aya,
+                       {.width = width, .footerHeight = footerHeight, .ink = ink, .background = background,
+                        .barColour = barColour, .level = level, .markFilter = markFilter, .colourFilter = colourFilter,
+                        .antiAlias = antiAlias, .cancel = cancel, .centreLines = twoPages, .twoPages = twoPages,
+                        .dimmed = dimmed},
+                       shape);
+    }
 
     // The 1-based page and line where an aya begins.
     static void getIyaInfo(short sura, short aya, short* page, short* line);
@@ -124,12 +136,20 @@ public:
     // The line spans of sections first-last on the last drawn page's scale.
     bool getSectionPosition(short first, short last, SectionPosition_* position, bool rebase);
     // The band of page lines that holds sections first-last, drawn on the
-    // last drawn page's scale: the run in full colour, the other words dimmed
-    // (all in full colour when `showAll` and not `dimmed`). Its top in the
-    // page bitmap goes to `top`. Null outside the page layout or for a
-    // section on a page the page file does not hold.
+    // last drawn page's scale in the style's colours, level and masks: the
+    // run in full colour, the other words dimmed (all in full colour when
+    // `showAll` and not `dimmed`). Its top in the page bitmap goes to `top`.
+    // Null outside the page layout or for a section on a page the page file
+    // does not hold.
+    DibHandle getSection(short first, short last, const PageStyle& style, bool showAll, long* top);
     DibHandle getSection(short first, short last, std::uint32_t ink, std::uint32_t background, char level,
-                         short markFilter, short colourFilter, bool showAll, long* top, bool dimmed);
+                         short markFilter, short colourFilter, bool showAll, long* top, bool dimmed)
+    {
+        return getSection(first, last,
+                          {.ink = ink, .background = background, .level = level, .markFilter = markFilter,
+                           .colourFilter = colourFilter, .dimmed = dimmed},
+                          showAll, top);
+    }
     // The position side bar of a page: its text blocks of sub-kind 3, and 4
     // above level 1, on the last drawing's scale. Null when it has none.
     DibHandle GetPosSideBar(short page, std::uint32_t background, bool antiAlias, char level);
@@ -138,32 +158,55 @@ public:
     // throws FileException naming "Pages.qdf" when the page has no bar.
     DibHandle GetTajweedVerticalBar(short page, std::uint32_t colour, bool antiAlias);
 
-    // Re-flowed runs of words, anti-aliased, `width` pixels wide with the
-    // text at size `size` (the one-aya layout uses 1.3 × the width): every
-    // line of output filled from the right, each one centred when
-    // `centreLines`. Null for a run outside the page file or a bitmap that
-    // cannot be had. Throws FileException naming "Pages.qdf" on a damaged page.
+    // Re-flowed runs of words, `width` pixels wide with the text at size
+    // `size` (the one-aya layout uses 1.3 × the width): every line of output
+    // filled from the right, each one centred when `centreLines`; drawn three
+    // times larger and shrunk when `antiAlias`, as the forms with the style
+    // spelt out always do. Null for a run outside the page file or a bitmap
+    // that cannot be had. Throws FileException naming "Pages.qdf" on a
+    // damaged page.
     //
     // Ayas first-last of a sura; `withoutBasmala` leaves out the basmala line
     // of an aya 1. Words firstHighlighted+1 … +highlightedCount of the drawing
     // are red when the first is not negative and the count positive.
+    DibHandle DrawIya(short sura, short firstAya, short lastAya, const PageStyle& style, bool withoutBasmala,
+                      short firstHighlighted, short highlightedCount);
     DibHandle DrawIya(short sura, short firstAya, short lastAya, int width, int size, std::uint32_t ink, std::uint32_t background,
                       char level, short markFilter, short colourFilter, bool centreLines, bool withoutBasmala,
-                      short firstHighlighted, short highlightedCount);
+                      short firstHighlighted, short highlightedCount)
+    {
+        return DrawIya(sura, firstAya, lastAya, runStyle(width, size, ink, background, level, markFilter, colourFilter, centreLines),
+                       withoutBasmala, firstHighlighted, highlightedCount);
+    }
     // Words from a (page, line, word) to another, all 1-based. When both
     // counters are given, `*skip` words are drawn first and the next `*count`
     // in red; the counters run down as words are drawn.
     DibHandle DrawWords(short firstPage, short firstLine, short firstWord, short lastPage, short lastLine, short lastWord,
+                        const PageStyle& style, short* skip, short* count);
+    DibHandle DrawWords(short firstPage, short firstLine, short firstWord, short lastPage, short lastLine, short lastWord,
                         int width, int size, std::uint32_t ink, std::uint32_t background, char level, short markFilter,
-                        short colourFilter, bool centreLines, short* skip, short* count);
+                        short colourFilter, bool centreLines, short* skip, short* count)
+    {
+        return DrawWords(firstPage, firstLine, firstWord, lastPage, lastLine, lastWord,
+                         runStyle(width, size, ink, background, level, markFilter, colourFilter, centreLines), skip, count);
+    }
     // Sections first-last (0-based); a run from the start of a sura leaves out
     // its basmala line. When `tajweedBar` points to a null handle it receives
     // the tajweed bar of the drawing.
+    DibHandle DrawSection(short first, short last, const PageStyle& style, DibHandle* tajweedBar);
     DibHandle DrawSection(short first, short last, int width, int size, std::uint32_t ink, std::uint32_t background, char level,
-                          short markFilter, short colourFilter, bool centreLines, DibHandle* tajweedBar);
+                          short markFilter, short colourFilter, bool centreLines, DibHandle* tajweedBar)
+    {
+        return DrawSection(first, last, runStyle(width, size, ink, background, level, markFilter, colourFilter, centreLines),
+                           tajweedBar);
+    }
     // The opening basmala's words.
+    DibHandle DrawBasmala(const PageStyle& style);
     DibHandle DrawBasmala(int width, int size, std::uint32_t ink, std::uint32_t background, char level, short markFilter,
-                          short colourFilter, bool centreLines);
+                          short colourFilter, bool centreLines)
+    {
+        return DrawBasmala(runStyle(width, size, ink, background, level, markFilter, colourFilter, centreLines));
+    }
     // The tajweed bar beside the last re-flowed drawing, three times `height`
     // drawn and shrunk: the description of each mark of its words at the mark's
     // line. Null when the drawing had no marks; throws FileException naming
@@ -238,8 +281,15 @@ public:
     static int sm_Active;
 
 private:
-    DibHandle GetMainText(short page, int width, std::uint32_t ink, std::uint32_t background, bool antiAlias, char level,
-                          short markFilter, short colourFilter, bool dimmed);
+    // The style of a re-flowed run with its parts spelt out: anti-aliased, not cancelled.
+    static PageStyle runStyle(int width, int size, std::uint32_t ink, std::uint32_t background, char level, short markFilter,
+                              short colourFilter, bool centreLines)
+    {
+        return {.width = width, .size = size, .ink = ink, .background = background, .level = level,
+                .markFilter = markFilter, .colourFilter = colourFilter, .centreLines = centreLines};
+    }
+
+    DibHandle GetMainText(short page, const PageStyle& style);
 
     // A word of the mushaf: page, line and word, all 1-based.
     struct WordPosition {
@@ -252,12 +302,14 @@ private:
     static WordPosition runEnd(int section);
     // The run one line lower, from its first word: without its basmala line.
     static WordPosition belowBasmala(WordPosition start);
-    bool GetAyaPage(short sura, short aya, int width, int footerHeight, std::uint32_t ink, std::uint32_t background,
-                    std::uint32_t barColour, QDFPageShape_* shape, bool antiAlias, const CancelFlag* cancel, char level,
-                    short markFilter, short colourFilter, bool centreLines);
-    DibHandle DrawIya2(short sura, short firstAya, short lastAya, const qalora::RunStyle& style, bool withoutBasmala,
-                       short* skip, short* count);
-    DibHandle DrawWords2(WordPosition first, WordPosition last, const qalora::RunStyle& style, short* skip, short* count);
+    bool GetAyaPage(short sura, short aya, const PageStyle& style, QDFPageShape_* shape);
+    // Whether a re-flowed run is the image of the one-aya layout, whose
+    // section spans the engine keeps.
+    enum class RunImage { Words, OneAya };
+    DibHandle DrawIya2(short sura, short firstAya, short lastAya, const PageStyle& style, bool withoutBasmala, short* skip,
+                       short* count, RunImage image = RunImage::Words);
+    DibHandle DrawWords2(WordPosition first, WordPosition last, const PageStyle& style, short* skip, short* count,
+                         RunImage image = RunImage::Words);
     DibHandle allocateDrawing(int width, int height);
     bool rebasedPosition(short first, short last, SectionPosition_* position) const;
 

@@ -33,6 +33,8 @@
 namespace {
 
 constexpr std::uint32_t kPageBackground = 0xE6FFFF;
+constexpr std::uint32_t kBarColour = 0xE6EBEB;
+const CancelFlag kNotCancelled{0};
 
 const char* const kUsage =
     "usage: qalora-render --data DIR --page N --width W [--aa] [--level 0-3] [--marks HEX] [--colours HEX]\n"
@@ -196,6 +198,15 @@ int search(const Options& options)
     return 0;
 }
 
+// The drawing style that the options ask for.
+PageStyle styleOf(const Options& o)
+{
+    return {.width = o.width, .size = o.size, .footerHeight = o.footerHeight, .ink = o.ink, .background = kPageBackground,
+            .barColour = kBarColour, .level = static_cast<char>(o.level), .markFilter = static_cast<short>(o.marks),
+            .colourFilter = static_cast<short>(o.colours), .antiAlias = o.antiAlias, .cancel = &kNotCancelled,
+            .centreLines = o.centre, .twoPages = o.twoPages, .dimmed = o.dimmed};
+}
+
 // The band image of a run of sections, on the scale of its page drawn at
 // the asked width.
 int band(const Options& o)
@@ -203,16 +214,16 @@ int band(const Options& o)
     Qalora engine(true, o.data);
     const int page = Qalora::sm_WaqfRecords[static_cast<std::size_t>(o.firstSection)].page + 1;
     QDFPageShape_ shape;
-    const CancelFlag cancel{0};
-    if (!engine.GetPage(static_cast<short>(page), 0, o.width, 40, o.ink, kPageBackground, 0, &shape, false, &cancel, 0, -1,
-                        -1, false, false)) {
+    // A plain page drawing, for its scale.
+    const PageStyle plain{.width = o.width, .footerHeight = 40, .ink = o.ink, .background = kPageBackground,
+                          .markFilter = -1, .colourFilter = -1, .antiAlias = false, .cancel = &kNotCancelled};
+    if (!engine.GetPage(static_cast<short>(page), 0, plain, &shape)) {
         std::cerr << "qalora-render: page " << page << " is not in the page file of " << o.data << "\n";
         return 1;
     }
     long top = 0;
-    const DibHandle image = engine.getSection(static_cast<short>(o.firstSection), static_cast<short>(o.lastSection), o.ink,
-                                              kPageBackground, static_cast<char>(o.level), static_cast<short>(o.marks),
-                                              static_cast<short>(o.colours), false, &top, false);
+    const DibHandle image =
+        engine.getSection(static_cast<short>(o.firstSection), static_cast<short>(o.lastSection), styleOf(o), false, &top);
     if (!image) {
         std::cerr << "qalora-render: no band for sections " << o.firstSection << "-" << o.lastSection << "\n";
         return 1;
@@ -226,19 +237,18 @@ int ayas(const Options& o)
 {
     Qalora engine(true, o.data);
     QDFPageShape_ shape;
+    PageStyle style = styleOf(o);
     if (o.oneAya) {
-        const CancelFlag cancel{0};
-        if (!engine.GetPage(static_cast<short>(o.sura), static_cast<short>(o.firstAya), o.width, 40, o.ink, kPageBackground,
-                            0xE6EBEB, &shape, o.antiAlias, &cancel, static_cast<char>(o.level), static_cast<short>(o.marks),
-                            static_cast<short>(o.colours), o.centre, false))
+        if (!engine.GetPage(static_cast<short>(o.sura), static_cast<short>(o.firstAya), style, &shape))
             shape.mainText.reset();
     } else {
-        const int size = o.size > 0 ? o.size : static_cast<int>(o.width * 1.3 + 0.5);
+        // A re-flowed run is always anti-aliased, as the program draws it.
+        style.size = o.size > 0 ? o.size : static_cast<int>(o.width * 1.3 + 0.5);
+        style.antiAlias = true;
+        style.cancel = nullptr;
         shape.mainText = engine.DrawIya(static_cast<short>(o.sura), static_cast<short>(o.firstAya), static_cast<short>(o.lastAya),
-                                        o.width, size, o.ink, kPageBackground, static_cast<char>(o.level),
-                                        static_cast<short>(o.marks), static_cast<short>(o.colours), o.centre, o.withoutBasmala,
-                                        -1, 0);
-        shape.tajweedBar = shape.mainText ? engine.GetTajweedVerticalBar(shape.mainText->height(), 0xE6EBEB) : nullptr;
+                                        style, o.withoutBasmala, -1, 0);
+        shape.tajweedBar = shape.mainText ? engine.GetTajweedVerticalBar(shape.mainText->height(), kBarColour) : nullptr;
     }
     if (!shape.mainText) {
         std::cerr << "qalora-render: no image of " << o.sura << ":" << o.firstAya << "-" << o.lastAya << " in " << o.data << "\n";
@@ -271,11 +281,7 @@ int main(int argc, char** argv)
             return ayas(options);
         Qalora engine(true, options.data);
         QDFPageShape_ shape;
-        const CancelFlag cancel{0};
-        if (!engine.GetPage(static_cast<short>(options.page), 0, options.width, options.footerHeight, options.ink, kPageBackground, 0xE6EBEB,
-                            &shape, options.antiAlias, &cancel, static_cast<char>(options.level),
-                            static_cast<short>(options.marks), static_cast<short>(options.colours), options.twoPages,
-                            options.dimmed)) {
+        if (!engine.GetPage(static_cast<short>(options.page), 0, styleOf(options), &shape)) {
             std::cerr << "qalora-render: page " << options.page << " is not in the page file of " << options.data << "\n";
             return 1;
         }
