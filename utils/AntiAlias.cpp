@@ -190,8 +190,10 @@ private:
     const CancelFlag* m_cancel;
 };
 
-DibHandle downsample(const Dib& source, const CancelFlag* cancel, unsigned factor, unsigned kernelSize,
-                     short resolution, short* outResolution)
+} // namespace
+
+DibHandle CPixkit::antiAlias(const Dib& source, const CancelFlag* cancel, unsigned factor, unsigned kernelSize,
+                             short resolution, short* outResolution)
 {
     const bool known = (factor == 3 && kernelSize == BoxKernel<3>::kSize)
         || (factor == 2 && kernelSize == BoxKernel<2>::kSize);
@@ -210,24 +212,4 @@ DibHandle downsample(const Dib& source, const CancelFlag* cancel, unsigned facto
     if (outResolution)
         *outResolution = resultResolution;
     return result;
-}
-
-} // namespace
-
-DibHandle CPixkit::AntiAliasImage(const Dib& source, const CancelFlag* cancel, unsigned factor,
-                                  unsigned kernelSize, short resolution, short* outResolution)
-{
-    return downsample(source, cancel, factor, kernelSize, resolution, outResolution);
-}
-
-DibHandle CPixkit::AntiAliasImage2(const Dib& source, unsigned factor, unsigned kernelSize, short resolution,
-                                   short* outResolution)
-{
-    return downsample(source, nullptr, factor, kernelSize, resolution, outResolution);
-}
-
-DibHandle CPixkit::AntiAliasImage_2(const Dib& source, const CancelFlag* cancel, unsigned factor,
-                                    unsigned kernelSize, short resolution, short* outResolution)
-{
-    return downsample(source, cancel, factor, kernelSize, resolution, outResolution);
 }

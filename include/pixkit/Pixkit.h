@@ -37,15 +37,30 @@ public:
                                   std::uint16_t bitCount, long resolution);
 
     // Shrinks a 24-bit bitmap by `factor` with the weighted box filter of
-    // `kernelSize` (3 with 4, or 2 with 3). The result's resolution is
-    // resolution ÷ factor. Null when the source is not 24-bit, the pair is
-    // not one of those two, the memory cannot be had, or `cancel` is raised.
+    // `kernelSize` (3 with 4, or 2 with 3), polling `cancel` unless it is
+    // null. The result's resolution is resolution ÷ factor. Null when the
+    // source is not 24-bit, the pair is not one of those two, the memory
+    // cannot be had, or `cancel` is raised.
+    static DibHandle antiAlias(const Dib& source, const CancelFlag* cancel, unsigned factor, unsigned kernelSize,
+                               short resolution, short* outResolution);
+    // The three named forms differ only in what they are used for: the shrink
+    // by three of a page drawing, the same without a cancel flag, and the
+    // shrink by two.
     static DibHandle AntiAliasImage(const Dib& source, const CancelFlag* cancel, unsigned factor,
-                                    unsigned kernelSize, short resolution, short* outResolution);
+                                    unsigned kernelSize, short resolution, short* outResolution)
+    {
+        return antiAlias(source, cancel, factor, kernelSize, resolution, outResolution);
+    }
     static DibHandle AntiAliasImage2(const Dib& source, unsigned factor, unsigned kernelSize,
-                                     short resolution, short* outResolution);
+                                     short resolution, short* outResolution)
+    {
+        return antiAlias(source, nullptr, factor, kernelSize, resolution, outResolution);
+    }
     static DibHandle AntiAliasImage_2(const Dib& source, const CancelFlag* cancel, unsigned factor,
-                                      unsigned kernelSize, short resolution, short* outResolution);
+                                      unsigned kernelSize, short resolution, short* outResolution)
+    {
+        return antiAlias(source, cancel, factor, kernelSize, resolution, outResolution);
+    }
 
     // Installs a complete TrueType file for this process through a temporary
     // file. A font that the font database refuses is not kept. Needs a
