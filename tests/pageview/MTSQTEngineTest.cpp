@@ -6,6 +6,8 @@
 
 #include "pageview/MTSQTEngine.h"
 
+#include "pixkit/StoredBlock.h"
+
 #include <gtest/gtest.h>
 
 #include <condition_variable>
@@ -239,7 +241,7 @@ TEST(MTSQTEngine, EveryWorkerDrawsWithTheMushafFont)
     // Each request below waits for its worker to end, so every drawing runs
     // on a thread of its own.
     CPixkit fonts;
-    ASSERT_TRUE(fonts.installFonts(QINDAR_DATA_DIR "/udf.udf", 108, 106));
+    ASSERT_TRUE(fonts.installFonts(QINDAR_DATA_DIR "/udf.udf", storedkind::kFontKind, storedkind::kFontPrefix));
     const auto renderer = compiledRenderer();
     RecordingView view;
     for (short page : {3, 4, 3, 50}) {

@@ -153,7 +153,7 @@ TEST(FontInstall, ForeignOrDamagedPacks)
         EXPECT_EQ(kit.installedCount(), c.installed);
     }
     CPixkit kit;
-    EXPECT_FALSE(kit.installFonts(dir.filePath("missing.udf").toStdString(), 108, 106));
+    EXPECT_FALSE(kit.installFonts(dir.filePath("missing.udf").toStdString(), storedkind::kFontKind, storedkind::kFontPrefix));
 }
 
 // A renamed font installs under its new family only, and still draws.

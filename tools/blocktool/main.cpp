@@ -27,12 +27,12 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kUsage = 2;
 
-const char* const kUsageText =
-    "usage: blocktool pack --kind K --prefix P IN OUT\n"
-    "       blocktool unpack --kind K --prefix P IN OUT\n"
-    "       blocktool fontpack OUT FONT...\n"
-    "       blocktool rename-font IN OUT FAMILY\n"
-    "K and P are 0-255; fonts go in as stored blocks of kind 108, prefix 106.\n";
+const std::string kUsageText = "usage: blocktool pack --kind K --prefix P IN OUT\n"
+                               "       blocktool unpack --kind K --prefix P IN OUT\n"
+                               "       blocktool fontpack OUT FONT...\n"
+                               "       blocktool rename-font IN OUT FAMILY\n"
+                               "K and P are 0-255; fonts go in as stored blocks of kind "
+    + std::to_string(storedkind::kFontKind) + ", prefix " + std::to_string(storedkind::kFontPrefix) + ".\n";
 
 struct Failure {
     std::string message;

@@ -1,7 +1,7 @@
 #pragma once
 // Writes "udf1" font packs: each font is coded as a stored block (by default
-// kind 108 with a 106-byte prefix) and listed in the entry table under its
-// name. Throws std::invalid_argument on input no pack can hold.
+// of the font kind and prefix, storedkind::kFontKind and kFontPrefix) and
+// listed in the entry table under its name. Throws std::invalid_argument on input no pack can hold.
 
 #include "pixkit/ByteBlock.h"
 #include "pixkit/StoredBlock.h"
