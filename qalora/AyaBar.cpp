@@ -6,7 +6,7 @@
 #include "DataFile.h"
 #include "GlyphPainter.h"
 #include "MarkSpread.h"
-#include "PageGeometry.h"
+#include "PageFrame.h"
 #include "PagePieces.h"
 
 #include "pixkit/Canvas.h"

@@ -5,7 +5,7 @@
 
 #include "qalora/FooterSlots.h"
 
-#include "PageGeometry.h"
+#include "PageFrame.h"
 #include "PagePieces.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "DataFile.h"
 #include "GlyphPainter.h"
-#include "PageGeometry.h"
+#include "PageFrame.h"
 #include "PagePieces.h"
 
 #include "pixkit/Canvas.h"

@@ -4,7 +4,7 @@
 #include "qalora/Qalora.h"
 
 #include "GlyphPainter.h"
-#include "PageGeometry.h"
+#include "PageFrame.h"
 #include "PagePieces.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "GlyphPainter.h"
 
-#include "PageGeometry.h"
+#include "PageFrame.h"
 
 namespace qalora {
 

@@ -3,7 +3,7 @@
 #include "BitmapFile.h"
 #include "Colours.h"
 #include "GlyphPainter.h"
-#include "PageGeometry.h"
+#include "PageFrame.h"
 
 #include "qalora/Qalora.h"
 

@@ -4,7 +4,9 @@
 
 #include "qalora/Qalora.h"
 
-#include "PageGeometry.h"
+#include "qalora/PageGeometry.h"
+
+#include "PageFrame.h"
 #include "TextSearch.h"
 #include "WordFlow.h"
 
@@ -12,15 +14,14 @@
 
 namespace {
 
-// The layout of the text in glyph units (pages 3-604), and of the opening
-// pages' frame.
-constexpr double kTextWidthUnits = 415.68; // scale units
-constexpr int kLinePitch = 2534;
-constexpr int kOpeningTop = 12000;
-constexpr int kOpeningPage1Extra = 336;
-constexpr int kOpeningPitch = 2267;
-constexpr int kOpeningFirstLine = 5;
-constexpr double kLinePitchPixels = 50.68;    // × S
+// The layout of the text (pages 3-604), and of the opening pages' frame.
+using geometry::kLinePitch;
+using geometry::kOpeningFirstLine;
+using geometry::kOpeningPage1Extra;
+using geometry::kOpeningPitch;
+using geometry::kOpeningTop;
+constexpr double kTextWidthUnits = geometry::kBlockWidth / 750.0; // scale units
+constexpr double kLinePitchPixels = kLinePitch / 50.0;            // × S
 constexpr double kOpeningPitchPixels = 45.1; // × S
 // Pages 1 and 2: moving from line v to v + 1, the left end of line v and the
 // right inset of line v + 1, × S, for v = 5 … 10.

@@ -4,7 +4,7 @@
 #include "qalora/Qalora.h"
 
 #include "DataFile.h"
-#include "PageGeometry.h"
+#include "PageFrame.h"
 #include "PagePieces.h"
 
 #include <cmath>

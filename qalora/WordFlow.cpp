@@ -1,6 +1,6 @@
 #include "WordFlow.h"
 
-#include "PageGeometry.h"
+#include "PageFrame.h"
 
 namespace qalora {
 

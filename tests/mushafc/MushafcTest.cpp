@@ -3,7 +3,7 @@
 #include "mushafc/FolderCheck.h"
 #include "mushafc/LaidMushaf.h"
 #include "mushafc/MushafText.h"
-#include "mushafc/PageGeometry.h"
+#include "mushafc/LayoutGeometry.h"
 #include "mushafc/PageLayout.h"
 #include "mushafc/Sections.h"
 #include "mushafc/StructureTables.h"

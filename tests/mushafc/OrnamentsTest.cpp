@@ -4,7 +4,7 @@
 // border.
 
 #include "mushafc/Ornaments.h"
-#include "mushafc/PageGeometry.h"
+#include "mushafc/LayoutGeometry.h"
 
 #include <gtest/gtest.h>
 

@@ -6,7 +6,7 @@
 #include "pixkit/FileException.h"
 
 #include "Colours.h"
-#include "PageGeometry.h"
+#include "PageFrame.h"
 
 #include <gtest/gtest.h>
 

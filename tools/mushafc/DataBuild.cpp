@@ -7,7 +7,7 @@
 #include "PageNotes.h"
 #include "PagePictures.h"
 #include "TajweedGlyphs.h"
-#include "PageGeometry.h"
+#include "LayoutGeometry.h"
 
 #include "qindar/SkinPalette.h"
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "PageGeometry.h"
+#include "LayoutGeometry.h"
 
 #include <map>
 

@@ -1,6 +1,6 @@
 #include "FooterNotes.h"
 
-#include "PageGeometry.h"
+#include "LayoutGeometry.h"
 #include "SetWords.h"
 
 #include "qalora/QdfRecords.h"

@@ -1,7 +1,7 @@
 #include "MarkBar.h"
 
 #include "PageFurniture.h"
-#include "PageGeometry.h"
+#include "LayoutGeometry.h"
 
 #include <algorithm>
 #include <cmath>

@@ -6,7 +6,7 @@
 
 #include "Ornaments.h"
 
-#include "PageGeometry.h"
+#include "LayoutGeometry.h"
 
 #include <QPainter>
 #include <QPainterPath>

@@ -4,7 +4,7 @@
 // bytes of a complete Windows bitmap file that the page engine reads and
 // stretches over its block. Positions are glyph units (gu) of the page.
 
-#include "PageGeometry.h"
+#include "LayoutGeometry.h"
 
 #include "qindar/SkinPalette.h"
 

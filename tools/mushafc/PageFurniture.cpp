@@ -1,6 +1,6 @@
 #include "PageFurniture.h"
 
-#include "PageGeometry.h"
+#include "LayoutGeometry.h"
 #include "SetWords.h"
 
 #include "qalora/QdfRecords.h"

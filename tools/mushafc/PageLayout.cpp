@@ -1,6 +1,6 @@
 #include "PageLayout.h"
 
-#include "PageGeometry.h"
+#include "LayoutGeometry.h"
 
 #include "qalora/QdfRecords.h"
 

@@ -1,7 +1,7 @@
 #include "PagePictures.h"
 
 #include "Ornaments.h"
-#include "PageGeometry.h"
+#include "LayoutGeometry.h"
 
 #include "qalora/QdfRecords.h"
 
