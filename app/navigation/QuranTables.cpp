@@ -1,7 +1,8 @@
 #include "QuranTables.h"
 
-#include "CodePage1256.h"
 #include "TableFile.h"
+
+#include "qalora/CodePage1256.h"
 
 #include <cstring>
 #include <string>
@@ -66,11 +67,11 @@ std::vector<QString> suraNames(const std::vector<SuraRecord>& suras)
 {
     std::vector<QString> names;
     for (const SuraRecord& s : suras) {
-        const std::optional<QString> name = fromCodePage1256(s.nameBytes());
+        const std::optional<std::u16string> name = fromCodePage1256(s.nameBytes());
         if (!name)
             tableError(kSuraTableFile, "the name of sura " + std::to_string(names.size() + 1) +
                                        " is not Arabic text of code page 1256");
-        names.push_back(*name);
+        names.push_back(QString::fromStdU16String(*name));
     }
     return names;
 }

@@ -1,13 +1,13 @@
-#include "mushafc/CodePage1256.h"
 #include "mushafc/DataBuild.h"
 #include "mushafc/FolderCheck.h"
 #include "mushafc/LaidMushaf.h"
-#include "mushafc/MushafText.h"
 #include "mushafc/LayoutGeometry.h"
+#include "mushafc/MushafText.h"
 #include "mushafc/PageLayout.h"
 #include "mushafc/Sections.h"
 #include "mushafc/StructureTables.h"
 
+#include "qalora/CodePage1256.h"
 #include "qalora/Qalora.h"
 
 #include <QTemporaryDir>

@@ -3,8 +3,8 @@
 // joins and mirror image, and the opening frame's clear text zones and its
 // border.
 
-#include "mushafc/Ornaments.h"
 #include "mushafc/LayoutGeometry.h"
+#include "mushafc/Ornaments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,13 +1,14 @@
 #include "DataBuild.h"
 
-#include "CodePage1256.h"
 #include "FooterLegend.h"
+#include "LayoutGeometry.h"
 #include "MarkBar.h"
 #include "PageFurniture.h"
 #include "PageNotes.h"
 #include "PagePictures.h"
 #include "TajweedGlyphs.h"
-#include "LayoutGeometry.h"
+
+#include "qalora/CodePage1256.h"
 
 #include "qindar/SkinPalette.h"
 

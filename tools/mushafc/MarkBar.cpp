@@ -1,7 +1,7 @@
 #include "MarkBar.h"
 
-#include "PageFurniture.h"
 #include "LayoutGeometry.h"
+#include "PageFurniture.h"
 
 #include <algorithm>
 #include <cmath>

@@ -1,7 +1,7 @@
 #include "PagePictures.h"
 
-#include "Ornaments.h"
 #include "LayoutGeometry.h"
+#include "Ornaments.h"
 
 #include "qalora/QdfRecords.h"
 

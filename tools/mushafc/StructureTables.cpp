@@ -1,10 +1,11 @@
 #include "StructureTables.h"
 
-#include "CodePage1256.h"
 #include "SuraNames.h"
 
 #include "writers/FileWriter.h"
 #include "writers/StructureTableWriters.h"
+
+#include "qalora/CodePage1256.h"
 
 #include <algorithm>
 

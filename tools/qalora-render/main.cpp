@@ -17,8 +17,7 @@
 // Exit 0 when written; 1 with a message on an absent page, a damaged folder
 // or a file that cannot be written; 2 on a bad argument.
 
-#include "mushafc/CodePage1256.h"
-
+#include "qalora/CodePage1256.h"
 #include "qalora/Qalora.h"
 
 #include "pixkit/FileException.h"
@@ -180,7 +179,7 @@ int search(const Options& options)
         std::cerr << "qalora-render: " << options.data << " has no readable Quran.srh\n";
         return 1;
     }
-    const std::string pattern = mushafc::toCodePage1256(QString::fromStdString(options.search).toStdU32String());
+    const std::string pattern = toCodePage1256(QString::fromStdString(options.search).toStdU32String());
     int found = 0;
     for (int sura = 1; sura <= qdf::kSuras; ++sura) {
         const int ayas = Qalora::glossary()->suras()[static_cast<std::size_t>(sura - 1)].ayaCount;

@@ -1,19 +1,45 @@
-#include "CodePage1256.h"
+#include "qalora/CodePage1256.h"
 
-namespace mushafc {
+#include <array>
+#include <iterator>
 
 namespace {
 
+// The Arabic letters of the code page from 0xC1 on; 0 where a byte is not one.
+constexpr char16_t kLetters[] = {
+    0x0621, 0x0622, 0x0623, 0x0624, 0x0625, 0x0626, 0x0627, 0x0628, // C1-C8
+    0x0629, 0x062A, 0x062B, 0x062C, 0x062D, 0x062E, 0x062F, 0x0630, // C9-D0
+    0x0631, 0x0632, 0x0633, 0x0634, 0x0635, 0x0636, 0,      0x0637, // D1-D8
+    0x0638, 0x0639, 0x063A, 0x0640, 0x0641, 0x0642, 0x0643, 0,      // D9-E0
+    0x0644, 0,      0x0645, 0x0646, 0x0647, 0x0648, 0,      0,      // E1-E8
+    0,      0,      0,      0x0649, 0x064A,                         // E9-ED
+};
+constexpr unsigned char kFirstLetter = 0xC1;
+constexpr char32_t kFirstCode = 0x0621;
+constexpr char32_t kLastCode = 0x064A;
+
+// The same table the other way: the byte of each code point from U+0621 to
+// U+064A, 0 where the code page has none.
+constexpr std::array<unsigned char, kLastCode - kFirstCode + 1> kLetterBytes = [] {
+    std::array<unsigned char, kLastCode - kFirstCode + 1> bytes{};
+    for (std::size_t i = 0; i < std::size(kLetters); ++i)
+        if (kLetters[i] != 0)
+            bytes[kLetters[i] - kFirstCode] = static_cast<unsigned char>(kFirstLetter + i);
+    return bytes;
+}();
+
+char16_t decode(unsigned char byte)
+{
+    if (byte >= 0x20 && byte < 0x7F)
+        return byte;
+    const unsigned index = static_cast<unsigned>(byte - kFirstLetter);
+    return byte >= kFirstLetter && index < std::size(kLetters) ? kLetters[index] : 0;
+}
+
 char encode(char32_t c)
 {
-    // Arabic letters U+0621-U+064A sit at fixed places in the code page.
-    static const unsigned char letters[] = {
-        0xC1, 0xC2, 0xC3, 0xC4, 0xC5, 0xC6, 0xC7, 0xC8, 0xC9, 0xCA, 0xCB, 0xCC, 0xCD, 0xCE, 0xCF, 0xD0, // 0621-0630
-        0xD1, 0xD2, 0xD3, 0xD4, 0xD5, 0xD6, 0xD8, 0xD9, 0xDA, 0xDB, 0,    0,    0,    0,    0,    0xDC, // 0631-0640
-        0xDD, 0xDE, 0xDF, 0xE1, 0xE3, 0xE4, 0xE5, 0xE6, 0xEC, 0xED,                                     // 0641-064A
-    };
-    if (c >= 0x0621 && c <= 0x064A)
-        return static_cast<char>(letters[c - 0x0621]);
+    if (c >= kFirstCode && c <= kLastCode)
+        return static_cast<char>(kLetterBytes[c - kFirstCode]);
     switch (c) {
     case U' ': return ' ';
     case 0x064B: return static_cast<char>(0xF0); // fathatan
@@ -57,7 +83,20 @@ char encode(char32_t c)
 
 } // namespace
 
-std::string toCodePage1256(const std::u32string& source)
+std::optional<std::u16string> fromCodePage1256(std::string_view text)
+{
+    std::u16string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const char16_t u = decode(static_cast<unsigned char>(c));
+        if (u == 0)
+            return std::nullopt;
+        out.push_back(u);
+    }
+    return out;
+}
+
+std::string toCodePage1256(std::u32string_view source)
 {
     std::string out;
     for (std::size_t i = 0; i < source.size(); ++i) {
@@ -70,5 +109,3 @@ std::string toCodePage1256(const std::u32string& source)
     }
     return out;
 }
-
-} // namespace mushafc
