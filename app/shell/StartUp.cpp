@@ -10,6 +10,7 @@
 
 #include "pixkit/FileException.h"
 #include "pixkit/Pixkit.h"
+#include "pixkit/StoredBlock.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -23,9 +24,6 @@ namespace {
 
 constexpr char kDialogFontFile[] = "Qindar Dialog.ttf";
 constexpr char kFontPack[] = "udf.udf";
-// The stored blocks of the font pack: their kind byte and prefix length.
-constexpr std::uint8_t kFontKind = 108;
-constexpr std::uint8_t kFontPrefix = 106;
 
 short commandLineValue(int argc, char** argv)
 {
@@ -56,7 +54,7 @@ int runQindar(int argc, char** argv, const QString& dataFolder)
     AppSettings settings;
     settings.LoadSettings();
     CPixkit fonts;
-    fonts.installFonts((folder + QString::fromLatin1(kFontPack)).toStdString(), kFontKind, kFontPrefix);
+    fonts.installFonts((folder + QString::fromLatin1(kFontPack)).toStdString(), storedkind::kFontKind, storedkind::kFontPrefix);
     LauncherRequest launcher;
     launcher.workingFolder = dataFolder;
     launcher.targetPath = QApplication::applicationFilePath();

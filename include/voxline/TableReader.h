@@ -9,6 +9,8 @@
 
 #include "voxline/Export.h"
 
+#include "qindar/StructureRecords.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -17,7 +19,7 @@
 class VOXLINE_API TableReader {
 public:
     // The segment table's file in the data folder.
-    static constexpr const char* kFileName = "recitation table.bin";
+    static constexpr const char* kFileName = kRecitationTableFile;
     // The closing segment after the last aya.
     static constexpr long kLastId = 10596;
 
