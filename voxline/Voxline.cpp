@@ -14,6 +14,8 @@ namespace {
 Voxline::Voxline(const std::filesystem::path& dataFolder) : m_TableReader(dataFolder) {}
 
 void Voxline::Initialize(QObject*) { notYet("Initialize"); }
+void Voxline::SetReaderFolder(int, const std::filesystem::path&) { notYet("SetReaderFolder"); }
+void Voxline::SetCacheFolder(const std::filesystem::path&) { notYet("SetCacheFolder"); }
 void Voxline::SetReader(int) { notYet("SetReader"); }
 void Voxline::StartWithBasmala(bool) { notYet("StartWithBasmala"); }
 void Voxline::StopAtAyaEnd(bool) { notYet("StopAtAyaEnd"); }

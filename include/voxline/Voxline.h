@@ -25,8 +25,15 @@ public:
     // Reads the segment table of `dataFolder`; see TableReader for its errors.
     explicit Voxline(const std::filesystem::path& dataFolder);
 
-    // Notifications go to `window` from then on.
+    // Notifications (VoxlineEvent) are posted to `window` from then on.
     void Initialize(QObject* window);
+    // The folder of reciter 501 or 502: one audio file per aya (see
+    // ReciterFolder). Throws SoundException kind 2 (kNoSuchReader) for
+    // another reciter.
+    void SetReaderFolder(int reader, const std::filesystem::path& folder);
+    // Where the section times that the library works out are kept between
+    // runs, one file per reciter; empty keeps nothing.
+    void SetCacheFolder(const std::filesystem::path& folder);
     // Reciter 501 or 502 for later playback.
     void SetReader(int reader);
     void StartWithBasmala(bool on);

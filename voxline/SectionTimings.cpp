@@ -1,0 +1,98 @@
+#include "voxline/SectionTimings.h"
+
+#include "voxline/SoundException.h"
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+namespace {
+
+constexpr const char* kConfidenceTag = "confidence";
+
+[[noreturn]] void badLine(const std::filesystem::path& file, int line, const std::string& what)
+{
+    throw SoundException(SoundException::kSystem, SoundException::kLoadFailed, 0,
+                         file.string() + ", line " + std::to_string(line) + ": " + what);
+}
+
+// "# confidence S A V": the finder's confidence in aya S:A.
+void readConfidence(std::istringstream& words, TimingTable& table)
+{
+    std::string tag;
+    int sura = 0;
+    int aya = 0;
+    double value = 0;
+    if (words >> tag >> sura >> aya >> value && tag == kConfidenceTag)
+        table[{sura, aya}].confidence = value;
+}
+
+} // namespace
+
+TimingTable readTimingFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file);
+    if (!in)
+        throw SoundException(SoundException::kSystem, SoundException::kOpenFailed, 0,
+                             file.string() + ": cannot be read");
+    TimingTable table;
+    std::string text;
+    for (int line = 1; std::getline(in, text); ++line) {
+        std::istringstream words(text);
+        char first = 0;
+        if (!(words >> first))
+            continue;
+        if (first == '#') {
+            readConfidence(words, table);
+            continue;
+        }
+        words.putback(first);
+        int sura = 0;
+        int aya = 0;
+        int section = 0;
+        SectionTime time;
+        std::string rest;
+        if (!(words >> sura >> aya >> section >> time.startMs >> time.endMs) || (words >> rest))
+            badLine(file, line, "not \"sura aya section start end\"");
+        if (sura < 1 || sura > 114 || aya < 1 || time.startMs < 0 || time.endMs < time.startMs)
+            badLine(file, line, "a time or a place out of range");
+        AyaTimes& times = table[{sura, aya}];
+        if (section != static_cast<int>(times.sections.size()) + 1)
+            badLine(file, line, "section " + std::to_string(section) + " out of order");
+        if (!times.sections.empty() && time.startMs < times.sections.back().endMs)
+            badLine(file, line, "a section that starts before the one before it ends");
+        times.sections.push_back(time);
+    }
+    if (in.bad())
+        throw SoundException(SoundException::kSystem, SoundException::kOpenFailed, 0,
+                             file.string() + ": cannot be read");
+    return table;
+}
+
+void writeTimingFile(const std::filesystem::path& file, const TimingTable& table)
+{
+    std::ostringstream out;
+    out << "# sura aya section start end (milliseconds)\n";
+    for (const auto& [place, times] : table) {
+        if (times.confidence < 1.0)
+            out << "# " << kConfidenceTag << ' ' << place.first << ' ' << place.second << ' ' << times.confidence << '\n';
+        for (std::size_t i = 0; i < times.sections.size(); ++i)
+            out << place.first << ' ' << place.second << ' ' << i + 1 << ' ' << times.sections[i].startMs << ' '
+                << times.sections[i].endMs << '\n';
+    }
+    std::filesystem::path partial = file;
+    partial += ".partial";
+    {
+        std::ofstream f(partial, std::ios::trunc);
+        f << out.str();
+        f.flush();
+        if (!f)
+            throw SoundException(SoundException::kSystem, SoundException::kOpenFailed, 0,
+                                 partial.string() + ": cannot be written");
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, file, error);
+    if (error)
+        throw SoundException(SoundException::kSystem, SoundException::kOpenFailed, 0,
+                             file.string() + ": " + error.message());
+}
