@@ -1,42 +1,157 @@
 #include "voxline/Voxline.h"
 
+#include "AudioDevice.h"
+#include "AyaTimings.h"
+#include "DeviceAudio.h"
+#include "FilePlayer.h"
+#include "Notifier.h"
+#include "RangePlayer.h"
+#include "RangeStream.h"
+#include "Recorder.h"
+#include "ToneMaker.h"
+
 #include "voxline/SoundException.h"
+#include "voxline/VoxlineEvent.h"
 
 namespace {
 
-[[noreturn]] void notYet(const char* operation)
+constexpr int kFirstReader = 501;
+constexpr int kLastReader = 502;
+
+int readerIndex(int reader)
 {
-    throw SoundException::notAvailable(operation);
+    if (reader < kFirstReader || reader > kLastReader)
+        throw SoundException(SoundException::kArgument, SoundException::kNoSuchReader);
+    return reader - kFirstReader;
 }
 
 } // namespace
 
-Voxline::Voxline(const std::filesystem::path& dataFolder) : m_TableReader(dataFolder) {}
+// Declared in the order they may be built in and torn down in reverse: the
+// player's thread ends first, then the device's callback, then what it reads.
+struct Voxline::Parts {
+    explicit Parts(const TableReader& table)
+        : stream(notifier), recording(notifier, VoxlineEvent::kFileEnded), example(notifier, std::nullopt),
+          device({&stream, &recording, &example, &tone}), player(table, stream, files)
+    {
+    }
 
-void Voxline::Initialize(QObject*) { notYet("Initialize"); }
-void Voxline::SetReaderFolder(int, const std::filesystem::path&) { notYet("SetReaderFolder"); }
-void Voxline::SetCacheFolder(const std::filesystem::path&) { notYet("SetCacheFolder"); }
-void Voxline::SetReader(int) { notYet("SetReader"); }
-void Voxline::StartWithBasmala(bool) { notYet("StartWithBasmala"); }
-void Voxline::StopAtAyaEnd(bool) { notYet("StopAtAyaEnd"); }
+    voxline::Notifier notifier;
+    voxline::DecodedFiles files;
+    voxline::RangeStream stream;
+    voxline::FilePlayer recording;
+    voxline::FilePlayer example;
+    voxline::ToneMaker tone;
+    voxline::AudioDevice device;
+    voxline::Recorder recorder;
+    voxline::RangePlayer player;
+};
 
-void Voxline::Play(long, long) { notYet("Play"); }
-void Voxline::Stop() { notYet("Stop"); }
-void Voxline::Pause() { notYet("Pause"); }
-void Voxline::Resume() { notYet("Resume"); }
-void Voxline::SetIds(long) { notYet("SetIds"); }
+Voxline::Voxline(const std::filesystem::path& dataFolder)
+    : m_TableReader(dataFolder), m_dataFolder(dataFolder), m_parts(std::make_unique<Parts>(m_TableReader))
+{
+}
 
-void Voxline::Record(const std::filesystem::path&) { notYet("Record"); }
-void Voxline::StopRecording() { notYet("StopRecording"); }
-void Voxline::PauseRecording() { notYet("PauseRecording"); }
-void Voxline::ResumeRecording() { notYet("ResumeRecording"); }
+Voxline::~Voxline() = default;
 
-void Voxline::PlayFile(const std::filesystem::path&) { notYet("PlayFile"); }
-void Voxline::StopAnyFile() { notYet("StopAnyFile"); }
-void Voxline::PlayThisFile(const std::string&, const std::filesystem::path&) { notYet("PlayThisFile"); }
-void Voxline::StopPlayThisFile() { notYet("StopPlayThisFile"); }
+void Voxline::Initialize(QObject* window)
+{
+    m_parts->notifier.setWindow(window);
+}
 
-void Voxline::TestSoundLevel() { notYet("TestSoundLevel"); }
-void Voxline::EndTestSoundLevel() { notYet("EndTestSoundLevel"); }
+void Voxline::SetReaderFolder(int reader, const std::filesystem::path& folder)
+{
+    m_readerFolders[readerIndex(reader)] = folder;
+    if (reader == m_reader)
+        chooseReader();
+}
 
-int Voxline::GetStatus() const { notYet("GetStatus"); }
+void Voxline::SetCacheFolder(const std::filesystem::path& folder)
+{
+    m_cacheFolder = folder;
+    chooseReader();
+}
+
+void Voxline::SetReader(int reader)
+{
+    readerIndex(reader);
+    m_reader = reader;
+    chooseReader();
+}
+
+void Voxline::chooseReader()
+{
+    const std::filesystem::path& folder = m_readerFolders[readerIndex(m_reader)];
+    m_parts->player.setReciter(folder.empty() ? nullptr
+                                              : std::make_shared<voxline::AyaTimings>(voxline::ReciterFolder(folder),
+                                                                                      m_TableReader, m_cacheFolder));
+}
+
+void Voxline::StartWithBasmala(bool on) { m_parts->player.setBasmala(on); }
+void Voxline::StopAtAyaEnd(bool on) { m_parts->player.setStopAtAyaEnd(on); }
+
+std::uint16_t Voxline::GetVolume() const { return m_parts->device.volume(); }
+void Voxline::SetVolume(std::uint16_t volume) { m_parts->device.setVolume(volume); }
+
+void Voxline::Play(long firstId, long lastId)
+{
+    m_parts->device.open();
+    m_parts->player.play(firstId, lastId);
+}
+
+void Voxline::Stop()
+{
+    m_parts->stream.stop();
+    m_parts->player.forget();
+}
+
+void Voxline::Pause() { m_parts->stream.setPaused(true); }
+void Voxline::Resume() { m_parts->stream.setPaused(false); }
+
+void Voxline::SetIds(long id)
+{
+    static_cast<void>(m_TableReader.GetSuraNumber(id));
+    if (!m_parts->stream.active())
+        m_parts->player.prepare(id);
+}
+
+void Voxline::Record(const std::filesystem::path& waveFile) { m_parts->recorder.start(waveFile); }
+void Voxline::StopRecording() { m_parts->recorder.stop(); }
+void Voxline::PauseRecording() { m_parts->recorder.setPaused(true); }
+void Voxline::ResumeRecording() { m_parts->recorder.setPaused(false); }
+
+void Voxline::PlayFile(const std::filesystem::path& waveFile)
+{
+    m_parts->device.open();
+    m_parts->recording.play(waveFile);
+}
+
+void Voxline::StopAnyFile() { m_parts->recording.stop(); }
+
+void Voxline::PlayThisFile(const std::string& fileName, const std::filesystem::path& folder)
+{
+    m_parts->device.open();
+    m_parts->example.play((folder.empty() ? m_dataFolder / "Marks" : folder) / fileName);
+}
+
+void Voxline::StopPlayThisFile() { m_parts->example.stop(); }
+
+void Voxline::TestSoundLevel()
+{
+    m_parts->device.open();
+    m_parts->tone.setOn(true);
+}
+
+void Voxline::EndTestSoundLevel() { m_parts->tone.setOn(false); }
+
+int Voxline::GetStatus() const
+{
+    const bool playing = m_parts->stream.active() || m_parts->recording.active() || m_parts->example.active();
+    return (playing ? kStatusPlaying : 0) | (m_parts->recorder.paused() ? kStatusRecordingPaused : 0);
+}
+
+std::string Voxline::lastError() const
+{
+    const std::string recitation = m_parts->stream.lastError();
+    return recitation.empty() ? m_parts->recording.lastError() : recitation;
+}
