@@ -96,6 +96,20 @@ QString NavigationBar::pageText() const
     return m_page->text();
 }
 
+QString NavigationBar::suraLabel() const
+{
+    return m_suraLabel->text();
+}
+
+void NavigationBar::setControlsEnabled(bool enabled)
+{
+    m_enabled = enabled;
+    QWidget* const controls[] = {m_suras,       m_juz,     m_page,     m_nextSura,    m_previousSura,
+                                 m_nextJuz,     m_previousJuz, m_nextPage, m_previousPage};
+    for (QWidget* c : controls)
+        c->setEnabled(enabled);
+}
+
 void NavigationBar::setPageText(int page)
 {
     m_page->setText(QString::number(page));

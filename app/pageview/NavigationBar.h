@@ -40,6 +40,11 @@ public:
     void showLabels(const QString& sura, int juz, int page);
     // Asked at each key press in the page field; nothing is typed while it says no.
     void setTypingAllowed(std::function<bool()> allowed) { m_typingAllowed = std::move(allowed); }
+    // The facing layout's sura label.
+    QString suraLabel() const;
+    // Enables or disables every control (they stay still while a recitation plays).
+    void setControlsEnabled(bool enabled);
+    bool controlsEnabled() const { return m_enabled; }
     // Shows or hides the bar from the next placing on.
     void setVisible(bool visible) { m_visible = visible; }
 
@@ -74,4 +79,5 @@ private:
     QLabel* m_pageLabel = nullptr;
     std::function<bool()> m_typingAllowed = [] { return true; };
     bool m_visible = true;
+    bool m_enabled = true;
 };

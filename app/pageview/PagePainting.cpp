@@ -15,8 +15,6 @@ using namespace pageview;
 
 namespace {
 
-enum Variant { WideHints, WideLegend, WidePlain, FullHints, FullPlain };
-
 // The ink of the line that stands in for a page that cannot be drawn: the
 // navigation bar's labels'.
 const QColor kFailureInk(0x1F, 0x5C, 0x58);
@@ -102,7 +100,7 @@ const QImage& PageView::background(int which)
     return m_backgrounds.emplace(which, std::move(image)).first->second;
 }
 
-QImage PageView::compose()
+QImage PageView::compose(const Highlight& highlight)
 {
     QImage off = background(variant()).copy();
     QPainter p(&off);
@@ -112,6 +110,7 @@ QImage PageView::compose()
         paintFull(p);
     else
         paintWide(p, m_layout == OneAya);
+    drawHighlight(p, highlight);
     // A page that draws again puts the reason for the last failure away.
     if (m_bitmaps.main)
         m_failure.clear();
@@ -159,7 +158,7 @@ static void drawClipped(QPainter& p, const QImage& image, QPoint at, int sourceT
 void PageView::paintWide(QPainter& p, bool oneAya)
 {
     const double s = m_scale;
-    const QImage main = view(m_bitmaps.main);
+    const QImage main = shownImage();
     const QImage bar = view(m_bitmaps.tajweedBar);
     const QImage side = view(m_bitmaps.sideBar);
     const int scroll = m_scrollOffset;
@@ -269,10 +268,21 @@ void PageView::drawFooterColumn(QPainter& p)
     }
 }
 
+QImage PageView::shownImage() const
+{
+    // While a recitation plays, the one-aya layout shows its own drawing of the segment.
+    if (m_layout == OneAya && m_host.reciting() && m_recitedImage)
+        return m_recitedImage->image();
+    return view(m_bitmaps.main);
+}
+
 void PageView::paintEvent(QPaintEvent*)
 {
+    drawRecitedSegment();
     placeScrollBar();
-    const QImage off = compose();
+    scrollToHighlight();
+    const Highlight highlight = this->highlight();
+    const QImage off = compose(highlight);
     QPainter w(this);
     // The canvas sits in the middle of a window wider or taller than it.
     const QPoint origin = canvasOrigin();

@@ -15,8 +15,6 @@ using namespace pageview;
 
 namespace {
 
-// The tajweed bar and the wide page's visible height, logical units.
-constexpr double kVisibleHeight = 535;
 // Opening pages in the wide layout open this far down their scroll range.
 constexpr double kOpeningScroll = 0.26;
 
@@ -320,16 +318,10 @@ void PageView::stepAya(int delta)
         m_bar->selectJuz(aya - 1);
     } else if (delta > 0 && m_position.sura < QuranTables::kSuras) {
         // On from the last aya of a sura to the first of the next.
-        m_position.sura += 1;
-        m_position.aya = 1;
-        m_bar->listAyas(m_host.tables().suraRecord(m_position.sura - 1).ayas);
-        showPositionInBar();
+        enterSura(m_position.sura + 1, 1);
     } else if (delta < 0 && m_position.sura > 1) {
         // Back from the first aya of a sura to the last of the one before.
-        m_position.sura -= 1;
-        m_position.aya = m_host.tables().suraRecord(m_position.sura - 1).ayas;
-        m_bar->listAyas(m_position.aya);
-        showPositionInBar();
+        enterSura(m_position.sura - 1, m_host.tables().suraRecord(m_position.sura - 2).ayas);
     } else {
         return;
     }
@@ -481,7 +473,7 @@ void PageView::wheelEvent(QWheelEvent* event)
 int PageView::mainImageHeight()
 {
     const std::lock_guard lock(m_bitmaps.lock());
-    return m_bitmaps.main ? m_bitmaps.main->height() : 0;
+    return shownImage().height();
 }
 
 void PageView::placeScrollBar()
@@ -496,6 +488,7 @@ void PageView::placeScrollBar()
     m_scrollBar->setSingleStep(std::max(1, logical(40)));
     const QSignalBlocker quiet(m_scrollBar);
     m_scrollBar->setRange(0, std::max(0, imageHeight - visible));
+    m_scrollBar->setEnabled(imageHeight > visible);
     if (m_pendingScroll >= 0 && imageHeight > 0) {
         m_scrollOffset = static_cast<int>(m_pendingScroll * m_scrollBar->maximum());
         m_pendingScroll = -1;

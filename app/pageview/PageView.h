@@ -16,19 +16,30 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
+#include <vector>
 
 class NavigationBar;
 class QScrollBar;
 class SkinLibrary;
 
 // What the page view asks of the program around it: whether a recitation
-// plays, the aya being recited, and the aya of a recitation id.
+// plays, the aya being recited or selected, the recitation segments, and
+// the aya of a recitation id.
 class PageViewHost {
 public:
     virtual ~PageViewHost() = default;
     virtual bool reciting() const = 0;
     virtual long recitationAyaId() const = 0; // −1 when none
     virtual void clearRecitationAyaId() = 0;
+    // A click chose the segment whose first id is `first` (−1: the selection
+    // is cleared) on the aya of id `clicked`.
+    virtual void selectRecitationAya(long first, long clicked) = 0;
+    // Whether the reciter pauses after the segment of `id`, which ends a
+    // recitation segment (true past the table's ends).
+    virtual bool readerStops(long id) const = 0;
+    // Whether every sura but the ninth is recited after the basmala.
+    virtual bool startsWithBasmala() const = 0;
     // The 1-based sura and aya of a recitation id, and the first id of an aya.
     virtual std::pair<int, int> ayaOfId(long id) const = 0;
     // The ornamental frame `baseName` drawn at `size` on the page colour, or
@@ -103,6 +114,28 @@ public:
     // Makes a sura (0-based index) the current one, showing it in the facing
     // layout's label or choosing it in the selector.
     void ShowSuraHeader(int suraIndex, bool labelOnly);
+
+    // The recitation follow-up. A recitation of the host's recitation aya id
+    // starts: the page is drawn again for it (dimmed when the options ask).
+    void recitationStarting();
+    // It stops, or it ended; the last segment stays highlighted.
+    void recitationStopping();
+    // Shows the segment that starts at `id`: the page turns to it, or in the
+    // one-aya layout the view moves to its aya, and it is scrolled into view.
+    void showRecitationAya(long id);
+    // The navigation controls stay still while a recitation plays.
+    void setNavigationEnabled(bool enabled);
+    // The basmala is recited before the next sura's first aya until the
+    // player says it is done.
+    void setBasmalaPending(bool pending);
+    bool basmalaPending() const { return m_basmalaPending; }
+    // The first and last id of the recitation segment holding `id`.
+    long segmentStart(long id) const;
+    long segmentEnd(long id) const;
+    // The highlight's lines as the last paint drew them, in window pixels.
+    const std::vector<QLine>& highlightLines() const { return m_highlightLines; }
+    // The image that the one-aya layout draws of the segment being recited.
+    const DibHandle& recitedImage() const { return m_recitedImage; }
     NavigationBar& navigationBar() { return *m_bar; }
 
     Layout layout() const { return m_layout; }
@@ -134,10 +167,48 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
 
 private:
+    // Where a page image of the current layout is drawn, which page it
+    // shows and the area it is clipped to, all in off-screen pixels.
+    struct PagePlace {
+        QPoint origin;
+        short page = 0;
+        QRect area;
+        int scroll = 0;
+    };
+    // The page image under the off-screen point `at`, if any.
+    std::optional<PagePlace> pageAt(QPoint at) const;
+    // The page image that shows `page`, if the layout shows it.
+    std::optional<PagePlace> placeOf(short page) const;
+    // What the highlight draws on the next paint, taken from the engine
+    // before the paint locks the view's bitmaps.
+    struct Highlight {
+        std::optional<PagePlace> place;
+        std::vector<QLine> lines; // off-screen pixels
+        DibHandle section;        // the coloured segment, when reciting dimmed
+        QPoint sectionAt;
+        bool xorPen = true;
+    };
+    Highlight highlight();
+    void drawHighlight(QPainter& p, const Highlight& h);
+    void scrollToHighlight();
+    // The one-aya layout's image of the segment being recited, drawn anew
+    // when the segment changes.
+    void drawRecitedSegment();
+    // Off-screen pixels from window pixels.
+    QPoint offscreen(QPoint window) const;
+    // Moves the one-aya layout to another sura's first or last aya.
+    void enterSura(int sura, int aya);
+
+    // The painting variants: a layout and its condition.
+    enum Variant { WideHints, WideLegend, WidePlain, FullHints, FullPlain };
+    struct Highlight;
     // The drawing of one paint, on the window's whole client area.
-    QImage compose();
+    QImage compose(const Highlight& highlight);
+    // The main image as the paint shows it.
+    QImage shownImage() const;
     const QImage& background(int variant);
     void paintWide(QPainter& p, bool oneAya);
     void paintFull(QPainter& p);
@@ -178,4 +249,16 @@ private:
     QScrollBar* m_scrollBar = nullptr;
     std::map<int, QImage> m_backgrounds; // one a painting variant, kept for the run
     QString m_failure; // why the page asked for last could not be drawn
+    long m_lastSelectedSegment = -1; // the id before the selected segment, for a second click
+    bool m_scrollToHighlight = false;
+    bool m_basmalaPending = false;
+    std::vector<QLine> m_highlightLines;
+    DibHandle m_recitedImage;
+    struct RecitedKey {
+        long first = -1;
+        long last = -1;
+        bool basmala = false;
+        int width = 0;
+        bool operator==(const RecitedKey&) const = default;
+    } m_recitedKey;
 };

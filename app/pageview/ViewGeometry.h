@@ -22,6 +22,10 @@ inline double viewScale(QSize client)
     return std::min((client.width() - 16) / 724.0, client.height() / 580.0);
 }
 
+// The visible height of a tall page image in the wide and one-aya layouts,
+// logical units.
+inline constexpr double kVisibleHeight = 535;
+
 inline int px(double logical, double scale)
 {
     return static_cast<int>(logical * scale);

@@ -24,6 +24,18 @@ std::int32_t readPreference(SettingsStore& store, const Preference& p)
     return p.fallback;
 }
 
+// The stored text, or its default written back in its place.
+std::string readText(SettingsStore& store, const TextEntry& t)
+{
+    const QString section = QString::fromLatin1(t.section);
+    const QString key = QString::fromLatin1(t.key);
+    if (const auto value = store.readText(section, key))
+        return value->toStdString();
+    const std::string fallback = t.fallback();
+    store.writeText(section, key, QString::fromStdString(fallback));
+    return fallback;
+}
+
 BookmarkList readBookmarks(const SettingsStore& store, const BookmarkSection& section)
 {
     const QString name = QString::fromLatin1(section.name);
@@ -72,6 +84,8 @@ QSettings::Status AppSettings::LoadSettings()
         m_stored[i] = readPreference(store, preferences()[i]);
         loadPreference(preferences()[i], m_stored[i], m_values);
     }
+    for (const TextEntry& t : textEntries())
+        m_values.*t.value = readText(store, t);
     for (std::size_t list = 0; list < kBookmarkListCount; ++list)
         m_values.bookmarks[list] = readBookmarks(store, bookmarkSections()[list]);
     return store.finish();
@@ -86,6 +100,8 @@ QSettings::Status AppSettings::SaveSettings(const Settings& live)
         m_stored[i] = savedPreference(p, m_stored[i], live);
         store.write(QString::fromLatin1(p.section), QString::fromLatin1(p.key), m_stored[i]);
     }
+    for (const TextEntry& t : textEntries())
+        store.writeText(QString::fromLatin1(t.section), QString::fromLatin1(t.key), QString::fromStdString(live.*t.value));
     for (std::size_t list = 0; list < kBookmarkListCount; ++list) {
         m_values.bookmarks[list] = keptBookmarks(live.bookmarks[list]);
         writeBookmarks(store, bookmarkSections()[list], m_values.bookmarks[list]);

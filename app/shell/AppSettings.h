@@ -21,14 +21,15 @@ public:
     // holds anything but a number that fits its width takes its default,
     // which is written back at once; such a bookmark count means an empty
     // list and writes nothing, such a bookmark value reads as 1, and a count
-    // above 8 keeps the first 8 values. Returns the store's status:
+    // above 8 keeps the first 8 values. A missing text entry (a reciter's
+    // folder) takes its default, also written back. Returns the store's status:
     // FormatError when its file did not parse (a copy of it is kept, see
     // SettingsStore), AccessError when the defaults could not be written.
     QSettings::Status LoadSettings();
 
     // Rebuilds ViewOptions and ReaderOptions from `live`, keeping the bits
     // that it cannot express (an unknown text colour or marks bar mode),
-    // and writes every preference and each bookmark list's count and values
+    // and writes every preference, the text entries and each bookmark list's count and values
     // 1 to count (a count outside 0-8 is kept within it). Returns the
     // store's status after writing.
     QSettings::Status SaveSettings(const Settings& live);

@@ -12,8 +12,6 @@
 #include "Strings.h"
 #include "ToolColumn.h"
 
-#include "voxline/SoundException.h"
-
 #include <QKeyEvent>
 #include <QMenu>
 #include <QGuiApplication>
@@ -71,6 +69,7 @@ MainFrame::MainFrame(const shell::Settings& settings, const QString& dataFolder,
     for (auto [key, id] : {std::pair{Qt::Key_PageDown, cmd::NextPage}, std::pair{Qt::Key_PageUp, cmd::PreviousPage}})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, id = id] { command(id); });
     m_browseMenu = shell::makeBrowseMenu(this, [this](int id) { command(id); }, [this](int id) { return enabled(id); });
+    initialiseRecitation();
     m_helpMenu = new QMenu(this);
     for (int id : {cmd::HelpManual, cmd::About}) {
         QAction* action = m_helpMenu->addAction(shell::text(id), this, [this, id] { command(id); });
@@ -209,6 +208,18 @@ void MainFrame::command(int id)
     case cmd::About:
         showAbout();
         break;
+    case cmd::Play:
+        play();
+        break;
+    case cmd::Stop:
+        stop();
+        break;
+    case cmd::NextAya:
+        selectNextSegment();
+        break;
+    case cmd::PreviousAya:
+        selectPreviousSegment();
+        break;
     default:
         break;
     }
@@ -290,16 +301,6 @@ void MainFrame::paintEvent(QPaintEvent*)
     piece("183", QRect(0, kBorder, kBorder, h - 2 * kBorder));
     piece("180", QRect(w - kRightBorder, kBorder, kRightBorder, h - 2 * kBorder));
     piece("182", QRect(kBorder, h - kBorder, w - kBorder - kRightBorder, kBorder));
-}
-
-bool MainFrame::recitationBusy() const
-{
-    try {
-        return (m_voxline.GetStatus() & Voxline::kStatusPlaying) != 0;
-    } catch (const SoundException& e) {
-        qDebug("%s", e.ToString().c_str());
-        return false;
-    }
 }
 
 void MainFrame::focusToolColumn()

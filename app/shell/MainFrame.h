@@ -53,14 +53,46 @@ public:
     const SkinLibrary& skins() const override { return m_skins; }
     bool recitationBusy() const override;
     void focusToolColumn() override;
+    void selectRecitationAya(long first, long clicked) override;
+    bool readerStops(long id) const override;
+    bool startsWithBasmala() const override { return m_settings.basmala; }
+
+    bool paused() const { return m_paused; }
+
+signals:
+    // The current sura and aya (1-based) changed: the recited or selected
+    // aya, else aya 1 of the page's sura. The memorisation and tafseer
+    // windows follow it.
+    void ayaChanged(int sura, int aya);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    // The recitation player's notifications (VoxlineEvent).
+    void customEvent(QEvent* event) override;
 
 private:
+    // The recitation: the player's settings, the commands, the notifications.
+    void initialiseRecitation();
+    void play();
+    void stop();
+    void selectNextSegment();
+    void selectPreviousSegment();
+    void selectSegment(long first);
+    // Where PLAY, NEXTAYA and PREVAYA start when nothing is selected.
+    long startPosition() const;
+    void recitationEvent(int code, long value);
+    void followRecitation(long value);
+    void enterRecitingState();
+    void restoreIdleState();
+    void endOfRecitation();
+    void NotifyAyaChanged(long id);
+    void showPlayButton(bool pause);
+    // Tells the reader in one line, on the PLAY button, why a recitation
+    // command could not be carried out; an empty line puts it away.
+    void tellReader(const QString& line);
     void createButtons();
     void placeButtons();
     void setLayoutCommand(PageView::Layout layout);
@@ -84,4 +116,6 @@ private:
     QMenu* m_browseMenu = nullptr;
     long m_recitationAyaId = -1;
     bool m_reciting = false;
+    bool m_paused = false;
+    long m_nextStart = -1; // the first id of the segment to play next; −1 when none is known
 };

@@ -9,6 +9,7 @@
 #include "BookmarkLists.h"
 
 #include <cstdint>
+#include <string>
 
 namespace shell {
 
@@ -30,8 +31,11 @@ struct Settings {
     bool replayMutedAsUsersTurn = false;
     BookmarkLists bookmarks{};
 
-    // The recitation library.
+    // The recitation library: the volume, and the folders of reciters 501
+    // and 502 (one audio file an aya).
     std::uint16_t volume = 0;
+    std::string reciterFolder501;
+    std::string reciterFolder502;
 };
 
 // The record that the entries' defaults make, with no bookmarks.

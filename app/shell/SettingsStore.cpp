@@ -51,6 +51,19 @@ void SettingsStore::write(const QString& section, const QString& entry, std::int
     m_settings.setValue(key(section, entry), value);
 }
 
+std::optional<QString> SettingsStore::readText(const QString& section, const QString& entry) const
+{
+    const QVariant value = m_settings.value(key(section, entry));
+    if (!value.isValid())
+        return std::nullopt;
+    return value.toString();
+}
+
+void SettingsStore::writeText(const QString& section, const QString& entry, const QString& value)
+{
+    m_settings.setValue(key(section, entry), value);
+}
+
 QSettings::Status SettingsStore::finish()
 {
     m_settings.sync();

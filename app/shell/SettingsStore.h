@@ -1,7 +1,8 @@
 #pragma once
 // SettingsStore: the program's one settings store, QSettings("Halvern
 // Company", "qindar") (the per-user registry key on Windows, an INI file
-// elsewhere), whose entries are integers of a fixed bit width.
+// elsewhere), whose entries are integers of a fixed bit width, and a few
+// texts.
 
 #include <QSettings>
 #include <QString>
@@ -28,6 +29,9 @@ public:
     // entry therefore holds 0 to 2^31 - 1.
     std::optional<std::int32_t> read(const QString& section, const QString& entry, int bits) const;
     void write(const QString& section, const QString& entry, std::int32_t value);
+    // A text entry; none when it is missing.
+    std::optional<QString> readText(const QString& section, const QString& entry) const;
+    void writeText(const QString& section, const QString& entry, const QString& value);
 
     // Writes what was changed out and tells how the store fared: the first
     // problem met since it was opened, if any.

@@ -1,5 +1,7 @@
 #include "SettingsTable.h"
 
+#include <QStandardPaths>
+
 #include <algorithm>
 #include <cstring>
 #include <iterator>
@@ -84,6 +86,20 @@ const Preference kPreferenceTable[kPreferenceCount] = {
     {kPreferences, "Volume", 16, 0x7FFF, {}, &Settings::volume},
 };
 
+// A reciter's folder under the user's application data, where the README
+// tells the reader to put it.
+template <int Reader>
+std::string defaultReciterFolder()
+{
+    return (QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/reciters/%1").arg(Reader))
+        .toStdString();
+}
+
+const TextEntry kTextEntryTable[kTextEntryCount] = {
+    {"Reciters", "Folder501", defaultReciterFolder<kFirstReader>, &Settings::reciterFolder501},
+    {"Reciters", "Folder502", defaultReciterFolder<kSecondReader>, &Settings::reciterFolder502},
+};
+
 constexpr BookmarkSection kBookmarkSections[kBookmarkListCount] = {
     {"BookmarksBook1", 16}, {"BookmarksBook2", 16}, {"BookmarksBook3", 32},
     {"BookmarksMainBook", 32}, {"TafseerBookmarks", 32},
@@ -136,6 +152,11 @@ std::int32_t savedPreference(const Preference& p, std::int32_t stored, const Set
     return bits;
 }
 
+std::span<const TextEntry, kTextEntryCount> textEntries()
+{
+    return kTextEntryTable;
+}
+
 std::span<const BookmarkSection, kBookmarkListCount> bookmarkSections()
 {
     return kBookmarkSections;
@@ -146,6 +167,8 @@ Settings defaultSettings()
     Settings s;
     for (const Preference& p : kPreferenceTable)
         loadPreference(p, p.fallback, s);
+    for (const TextEntry& t : kTextEntryTable)
+        s.*t.value = t.fallback();
     return s;
 }
 

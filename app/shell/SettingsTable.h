@@ -2,14 +2,15 @@
 // The entries of the settings store, named once: the five preferences of the
 // "Prefrences" section (the section is spelled so in every store the program
 // has written) with their widths and defaults, the bit fields of the two
-// option bytes among them, and the sections of the bookmark lists. Loading
-// and saving walk these tables.
+// option bytes among them, the text entries and the sections of the bookmark
+// lists. Loading and saving walk these tables.
 
 #include "Settings.h"
 
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <string>
 
 namespace shell {
 
@@ -54,6 +55,19 @@ void loadPreference(const Preference& p, std::int32_t stored, Settings& into);
 // The value preference `p` stores for `record`: an option byte is rebuilt
 // over `stored`, keeping the bits that the record cannot express.
 std::int32_t savedPreference(const Preference& p, std::int32_t stored, const Settings& record);
+
+// A text entry of the program's own: a folder or a name, kept as written.
+struct TextEntry {
+    const char* section = "";
+    const char* key = "";
+    // What a first run takes, and writes, when the entry is absent.
+    std::string (*fallback)() = nullptr;
+    std::string Settings::*value = nullptr;
+};
+
+// The reciters' folders: "Reciters" / "Folder501" and "Folder502".
+inline constexpr std::size_t kTextEntryCount = 2;
+std::span<const TextEntry, kTextEntryCount> textEntries();
 
 // A bookmark list's section: "Count" (8 bits; absent means an empty list)
 // and "bookmark1" to "bookmark<count>" of `valueBits` bits (absent reads 1).

@@ -10,6 +10,7 @@ QString text(int id)
 {
     static const std::map<int, const char*> texts = {
         {kProgramTitle, "المصحف قندار"},
+        {kRecitationFailed, "تعذرت التلاوة: "},
         {cmd::Index, "فهرس السور"},
         {cmd::Search, "البحث في القرآن"},
         {cmd::Browse, "التصفح والعلامات"},

@@ -10,5 +10,7 @@ namespace shell {
 QString text(int id);
 
 inline constexpr int kProgramTitle = 57344;
+// The line that says why a recitation could not start, before the player's reason.
+inline constexpr int kRecitationFailed = 57345;
 
 } // namespace shell

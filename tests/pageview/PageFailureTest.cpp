@@ -22,6 +22,9 @@ public:
     bool reciting() const override { return false; }
     long recitationAyaId() const override { return -1; }
     void clearRecitationAyaId() override {}
+    void selectRecitationAya(long, long) override {}
+    bool readerStops(long) const override { return true; }
+    bool startsWithBasmala() const override { return false; }
     std::pair<int, int> ayaOfId(long) const override { return {1, 1}; }
     QImage frameImage(const QString& baseName, QSize size) const override { return m_skins.frame(baseName, size); }
     const QuranTables& tables() const override { return m_tables; }

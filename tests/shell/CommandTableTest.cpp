@@ -33,6 +33,11 @@ TEST(CommandTable, EnabledRules)
         {cmd::Minimise, true, true, true},
         {cmd::HelpMenu, true, true, true},
         {cmd::About, true, true, true},
+        // The recitation's commands act on the Qur'an.
+        {cmd::Play, true, false, false},
+        {cmd::Stop, true, false, false},
+        {cmd::NextAya, true, false, false},
+        {cmd::PreviousAya, true, false, false},
         // The book pages' commands wait for a book.
         {cmd::GoToPageOfBook, false, true, false},
         {cmd::BookNextPage, false, true, false},
@@ -41,7 +46,7 @@ TEST(CommandTable, EnabledRules)
         {cmd::BookMenuPreviousPage, false, true, false},
         // Not built yet.
         {cmd::Search, false, false, false},
-        {cmd::Play, false, false, false},
+        {cmd::Memorise, false, false, false},
         {cmd::Quran, false, false, false},
         {cmd::ViewOptions, false, false, false},
         {cmd::AddBookmark, false, false, false},

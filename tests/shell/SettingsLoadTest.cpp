@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QStandardPaths>
 #include <QStringList>
 #include <QVariant>
 
@@ -40,6 +41,13 @@ TEST_F(SettingsLoad, FirstRunWritesEveryPreferenceDefaultAndNoBookmarkCount)
         EXPECT_EQ(p.copy(settings), p.fallback);
         written << p.key;
     }
+    // Each reciter's folder under the user's application data.
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    EXPECT_EQ(QString::fromStdString(settings.values().reciterFolder501), data + QStringLiteral("/reciters/501"));
+    EXPECT_EQ(QString::fromStdString(settings.values().reciterFolder502), data + QStringLiteral("/reciters/502"));
+    EXPECT_EQ(store->value(QStringLiteral("Reciters/Folder501")).toString(), data + QStringLiteral("/reciters/501"));
+    EXPECT_EQ(store->value(QStringLiteral("Reciters/Folder502")).toString(), data + QStringLiteral("/reciters/502"));
+    written << QStringLiteral("Reciters/Folder501") << QStringLiteral("Reciters/Folder502");
     written.sort();
     EXPECT_EQ(store->allKeys(), written);
     for (std::size_t list = 0; list < shell::kBookmarkListCount; ++list)
@@ -89,6 +97,21 @@ TEST_F(SettingsLoad, ValuesThatDoNotFitOrAreNoNumbersAreReplacedByTheDefault)
     };
     for (const auto& c : cases)
         expectPreferenceLoads(c.entry, c.stored, preference(c.entry).fallback);
+}
+
+TEST_F(SettingsLoad, ReciterFoldersAreReadAsStored)
+{
+    const QString arabic = QString::fromUtf8("/srv/القراء/الأول");
+    {
+        const auto store = openStore();
+        store->setValue(QStringLiteral("Reciters/Folder501"), arabic);
+        store->setValue(QStringLiteral("Reciters/Folder502"), QString());
+    }
+    AppSettings settings;
+    EXPECT_EQ(settings.LoadSettings(), QSettings::NoError);
+    EXPECT_EQ(QString::fromStdString(settings.values().reciterFolder501), arabic);
+    EXPECT_EQ(settings.values().reciterFolder502, "") << "an empty folder is the reader's choice: no reciter";
+    EXPECT_EQ(openStore()->value(QStringLiteral("Reciters/Folder502")).toString(), QString());
 }
 
 TEST_F(SettingsLoad, BookmarkListsAreReadAsStored)

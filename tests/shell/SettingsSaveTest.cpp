@@ -23,7 +23,8 @@ Settings untouched()
     return {.tajweedLegend = true, .marksBarMode = 1, .dimWhileReciting = false, .textColour = 0x000000,
             .basmala = true, .tajweedMarksMask = 0xFFFF, .diacriticsMask = 0xFFFF,
             .severalTafseerWindows = false, .readerId = 501, .stopAtAyaEnd = false, .hideTextInUsersTurn = true,
-            .replayMutedAsUsersTurn = true, .bookmarks = {}, .volume = 0x7FFF};
+            .replayMutedAsUsersTurn = true, .bookmarks = {}, .volume = 0x7FFF, .reciterFolder501 = "/reciters/a",
+            .reciterFolder502 = "/reciters/b"};
 }
 
 int stored(const char* key)
@@ -111,6 +112,8 @@ TEST_F(SettingsSave, ChangedSettingsSurviveARestart)
     live.readerId = 502;
     live.hideTextInUsersTurn = false;
     live.volume = 1000;
+    live.reciterFolder501 = "/media/reciters/first";
+    live.reciterFolder502 = "/home/reader/تلاوة";
     live.bookmarks[shell::kQuranBookmarks] = {{2 * 65536 + 255, 36 * 65536 + 1}, 2};
     {
         AppSettings first;
@@ -134,6 +137,8 @@ TEST_F(SettingsSave, ChangedSettingsSurviveARestart)
     EXPECT_EQ(read.tajweedMarksMask, 0x1234);
     EXPECT_EQ(read.diacriticsMask, 0x00FF);
     EXPECT_EQ(read.volume, 1000);
+    EXPECT_EQ(read.reciterFolder501, live.reciterFolder501);
+    EXPECT_EQ(read.reciterFolder502, live.reciterFolder502);
     EXPECT_EQ(read.bookmarks[shell::kQuranBookmarks], live.bookmarks[shell::kQuranBookmarks]);
     EXPECT_EQ(stored("Prefrences/TajMarksOptions"), 0x1234);
     EXPECT_EQ(stored("Prefrences/Volume"), 1000);
