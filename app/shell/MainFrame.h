@@ -39,6 +39,7 @@ public:
     cmd::State commandState() const { return {}; }
 
     PageView& pageView() { return *m_view; }
+    MTSQTEngine& renderer() { return m_renderer; }
     SkinButton* button(int id) const;
     // The settings as they stand now, for saving.
     shell::Settings currentSettings() const;
