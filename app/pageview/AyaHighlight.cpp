@@ -233,7 +233,9 @@ void PageView::drawHighlight(QPainter& p, const Highlight& h)
     clip.addRoundedRect(QRectF(h.place->area), 22 * m_scale, 22 * m_scale);
     p.setClipPath(clip);
     if (h.section) {
-        p.drawImage(h.sectionAt, h.section->image());
+        // Without the shrunk band's darkened last row and column.
+        const QImage band = h.section->image();
+        p.drawImage(h.sectionAt, band, QRect(0, 0, band.width() - 1, band.height() - 1));
     } else if (h.xorPen) {
         p.setRenderHint(QPainter::Antialiasing, false);
         p.setCompositionMode(QPainter::RasterOp_SourceXorDestination);

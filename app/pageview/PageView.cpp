@@ -97,8 +97,9 @@ void PageView::RequestPage(short page, bool force, bool resetScroll)
     PageRequest r{page, 0, logical(base), logical(95), level(), false, force};
     switch (m_layout) {
     case Wide:
-        if (resetScroll && page <= 2)
-            m_pendingScroll = kOpeningScroll;
+        // A scroll waiting for an earlier page's image is not this page's.
+        if (resetScroll)
+            m_pendingScroll = page <= 2 ? kOpeningScroll : -1;
         break;
     case OneAya: {
         short ayaPage = 0;

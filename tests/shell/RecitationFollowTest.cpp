@@ -239,6 +239,60 @@ TEST_F(Recitation, TheHighlightIsDrawnOnThePageItsAyaIsOn)
     saveScreen("recitation-wide-highlight.png");
 }
 
+TEST_F(Recitation, ASelectionBelowTheVisiblePartScrollsIntoView)
+{
+    frame->command(cmd::WidePage);
+    goToPage(3);
+    settle();
+    ASSERT_EQ(view().scrollOffset(), 0);
+    // 2:16 closes page 3, under the wide page's visible part.
+    frame->selectRecitationAya(idOf(2, 15), idOf(2, 15));
+    frame->command(cmd::NextAya);
+    settle();
+    ASSERT_EQ(frame->recitationAyaId(), idOf(2, 16));
+    EXPECT_GT(view().scrollOffset(), 0);
+    view().repaint();
+    ASSERT_FALSE(view().highlightLines().empty());
+    const int visibleBottom = view().height() / 2 + static_cast<int>(290 * view().scale());
+    for (const QLine& line : view().highlightLines()) {
+        EXPECT_GT(line.y1(), 0);
+        EXPECT_LT(line.y1(), visibleBottom);
+    }
+}
+
+TEST_F(Recitation, ADimmedRecitationShowsItsSegmentInFullColour)
+{
+    // Dark pixels of the view in rows [top, bottom).
+    auto darkIn = [this](int top, int bottom) {
+        const QImage shot = view().grab().toImage();
+        int dark = 0;
+        for (int y = std::max(0, top); y < std::min(bottom, shot.height()); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                dark += qGray(shot.pixel(x, y)) < 80;
+        return dark;
+    };
+    shell::Settings settings = shell::defaultSettings();
+    settings.dimWhileReciting = true;
+    open(settings);
+    goToPage(3);
+    settle();
+    // 2:6 opens page 3: its lines are near the top.
+    const QPoint on = pointOn(idOf(2, 6));
+    ASSERT_FALSE(on.isNull());
+    const int band = static_cast<int>(60 * view().scale());
+    const int below = on.y() + 4 * band;
+    ASSERT_GT(darkIn(below, view().height()), 1000) << "the page's text, not dimmed";
+
+    frame->selectRecitationAya(idOf(2, 6), idOf(2, 6));
+    notify(VoxlineEvent::kStarted);
+    notify(VoxlineEvent::kRangeDone, idOf(2, 6));
+    EXPECT_TRUE(view().highlightLines().empty()) << "no lines: the segment's own colours";
+    EXPECT_EQ(redPixels(), 0);
+    EXPECT_LT(darkIn(below, view().height()), 50) << "the rest of the page dimmed";
+    EXPECT_GT(darkIn(on.y() - band, on.y() + band), 200) << "the segment in full colour";
+    saveScreen("recitation-dimmed.png");
+}
+
 TEST_F(Recitation, NextAndPreviousAyaStepTheSelection)
 {
     struct Case {
