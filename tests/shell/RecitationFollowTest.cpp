@@ -171,11 +171,13 @@ TEST_F(Recitation, AClickSelectsTheSegmentAndASecondClickClearsIt)
         {"facing pages, the right-hand page", cmd::FullPage, 3, idOf(2, 8), idOf(2, 8), true},
         {"facing pages, the left-hand page", cmd::FullPage, 4, firstIdOnPage(4), firstIdOnPage(4), false},
         {"facing pages, an aya of several ids at its last", cmd::FullPage, 48, lastOf282, verse282, false},
+        {"one aya, the page's first", cmd::OneAya, 3, idOf(2, 6), idOf(2, 6), false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        frame->command(c.layout);
+        // Entering the one-aya layout shows the page's first aya.
         goToPage(c.page);
+        frame->command(c.layout);
         settle();
         ASSERT_EQ(frame->recitationAyaId(), -1);
         // The place of the clicked id: its own line, when it is no segment's first.
