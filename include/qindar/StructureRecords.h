@@ -14,6 +14,9 @@ inline constexpr const char* kPageTableFile = "page table.bin";
 inline constexpr const char* kJuzTableFile = "juz table.bin";
 inline constexpr const char* kQuarterTableFile = "quarter table.bin";
 inline constexpr const char* kRecitationTableFile = "recitation table.bin"; // std::int32_t sura × 1000 + aya by id
+// Beside the tables: std::uint16_t base letters of each section, by id − 1
+// (ids 1-10595), with no trailing record.
+inline constexpr const char* kSectionLettersFile = "section letters.bin";
 
 struct SuraRecord {
     char name[12] = {};          // code page 1256, zero-padded

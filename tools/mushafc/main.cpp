@@ -9,6 +9,7 @@
 #include "DataBuild.h"
 #include "FolderCheck.h"
 #include "LaidMushaf.h"
+#include "SectionLetters.h"
 #include "Sections.h"
 #include "StructureTables.h"
 
@@ -60,6 +61,7 @@ void compile(const Options& options)
     const std::vector<Section> sections = buildSections(mushaf->ayas);
     writeFolder(buildFolder(buildInputFor(*mushaf, sections, options.font)), options.out);
     writeStructureTables(buildStructureTables(mushaf->text, mushaf->starts, mushaf->pages, sections), options.out);
+    writeSectionLetters(countSectionLetters(mushaf->ayas, sections), options.out);
     progress("wrote " + options.out);
 }
 
