@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char* kConfidenceTag = "confidence";
+constexpr const char* kPausesTag = "pauses";
 
 [[noreturn]] void badLine(const std::filesystem::path& file, int line, const std::string& what)
 {
@@ -16,15 +17,23 @@ constexpr const char* kConfidenceTag = "confidence";
                          file.string() + ", line " + std::to_string(line) + ": " + what);
 }
 
-// "# confidence S A V": the finder's confidence in aya S:A.
-void readConfidence(std::istringstream& words, TimingTable& table)
+// "# confidence S A V": the finder's confidence in aya S:A; "# pauses S A
+// P…": the silences at its boundaries. Any other comment is skipped.
+void readComment(std::istringstream& words, TimingTable& table)
 {
     std::string tag;
     int sura = 0;
     int aya = 0;
-    double value = 0;
-    if (words >> tag >> sura >> aya >> value && tag == kConfidenceTag)
+    if (!(words >> tag >> sura >> aya))
+        return;
+    if (double value = 0; tag == kConfidenceTag && words >> value)
         table[{sura, aya}].confidence = value;
+    if (tag == kPausesTag) {
+        std::vector<int> pauses;
+        for (int ms = 0; words >> ms;)
+            pauses.push_back(ms);
+        table[{sura, aya}].pausesMs = std::move(pauses);
+    }
 }
 
 } // namespace
@@ -43,7 +52,7 @@ TimingTable readTimingFile(const std::filesystem::path& file)
         if (!(words >> first))
             continue;
         if (first == '#') {
-            readConfidence(words, table);
+            readComment(words, table);
             continue;
         }
         words.putback(first);
@@ -66,6 +75,11 @@ TimingTable readTimingFile(const std::filesystem::path& file)
     if (in.bad())
         throw SoundException(SoundException::kSystem, SoundException::kOpenFailed, 0,
                              file.string() + ": cannot be read");
+    for (const auto& [place, times] : table)
+        if (!times.pausesMs.empty() && times.pausesMs.size() + 1 != times.sections.size())
+            throw SoundException(SoundException::kSystem, SoundException::kLoadFailed, 0,
+                                 file.string() + ": the pauses of " + std::to_string(place.first) + ":" +
+                                     std::to_string(place.second) + " do not match its sections");
     return table;
 }
 
@@ -76,6 +90,12 @@ void writeTimingFile(const std::filesystem::path& file, const TimingTable& table
     for (const auto& [place, times] : table) {
         if (times.confidence < 1.0)
             out << "# " << kConfidenceTag << ' ' << place.first << ' ' << place.second << ' ' << times.confidence << '\n';
+        if (!times.pausesMs.empty()) {
+            out << "# " << kPausesTag << ' ' << place.first << ' ' << place.second;
+            for (const int ms : times.pausesMs)
+                out << ' ' << ms;
+            out << '\n';
+        }
         for (std::size_t i = 0; i < times.sections.size(); ++i)
             out << place.first << ' ' << place.second << ' ' << i + 1 << ' ' << times.sections[i].startMs << ' '
                 << times.sections[i].endMs << '\n';

@@ -1,5 +1,7 @@
 #include "voxline/TableReader.h"
 
+#include "SectionLetters.h"
+
 #include "voxline/SoundException.h"
 
 #include <QFile>
@@ -62,7 +64,11 @@ std::vector<std::int32_t> readSegments(const std::filesystem::path& file)
 
 } // namespace
 
-TableReader::TableReader(const std::filesystem::path& dataFolder) : m_segments(readSegments(dataFolder / kFileName)) {}
+TableReader::TableReader(const std::filesystem::path& dataFolder)
+    : m_segments(readSegments(dataFolder / kFileName)), m_letters(readSectionLetters(dataFolder / kSectionLettersFile)),
+      m_readerStops(std::make_unique<std::atomic<bool>[]>(kLastId))
+{
+}
 
 long TableReader::GetId(int sura, int aya) const
 {
@@ -100,7 +106,25 @@ short TableReader::GetAyaNumber(long id) const
 bool TableReader::DidReaderStop(long id) const
 {
     const std::int32_t value = segment(id);
-    return id == kLastId || segment(id + 1) != value;
+    return id == kLastId || segment(id + 1) != value || m_readerStops[static_cast<std::size_t>(id - 1)].load(std::memory_order_relaxed);
+}
+
+void TableReader::SetReaderStop(long id, bool stops) const
+{
+    segment(id);
+    m_readerStops[static_cast<std::size_t>(id - 1)].store(stops, std::memory_order_relaxed);
+}
+
+void TableReader::ClearReaderStops() const
+{
+    for (long id = 1; id <= kLastId; ++id)
+        m_readerStops[static_cast<std::size_t>(id - 1)].store(false, std::memory_order_relaxed);
+}
+
+int TableReader::GetLetterCount(long id) const
+{
+    segment(id);
+    return static_cast<std::size_t>(id) <= m_letters.size() ? m_letters[static_cast<std::size_t>(id - 1)] : 0;
 }
 
 std::int32_t TableReader::segment(long id) const

@@ -10,8 +10,10 @@
 // start of the aya's file, separated by spaces. A line that starts with '#'
 // and an empty line are ignored. A section's end is the next one's start,
 // and the last ends where the reciter's voice ends (or the file does).
-// `confidence` lines ("# confidence sura aya value", value 0-1) are written
-// by the pause finder; readers that do not need them skip them as comments.
+// `confidence` lines ("# confidence sura aya value", value 0-1) and `pauses`
+// lines ("# pauses sura aya ms ms …", the silence the reciter makes at each
+// boundary between the aya's sections) are written by the pause finder;
+// readers that do not need them skip them as comments.
 
 #include "voxline/Export.h"
 
@@ -31,6 +33,9 @@ struct SectionTime {
 struct AyaTimes {
     std::vector<SectionTime> sections;
     double confidence = 1.0;
+    // The silence at each boundary between sections, one fewer than the
+    // sections; none when the times do not say (a timing file made by hand).
+    std::vector<int> pausesMs = {};
     bool operator==(const AyaTimes&) const = default;
 };
 
@@ -41,7 +46,8 @@ inline constexpr const char* kTimingFileName = "timings.txt";
 
 // Reads a timing file. A line that does not parse, a section out of order,
 // or a section whose end is before its start throws SoundException kind 1
-// (kLoadFailed) naming the file and the line.
+// (kLoadFailed) naming the file and the line; so do pauses that are not one
+// fewer than their aya's sections.
 VOXLINE_API TimingTable readTimingFile(const std::filesystem::path& file);
 
 // Writes `table` as a timing file (confidence lines included), replacing the

@@ -6,6 +6,7 @@
 #include "voxline/TableReader.h"
 
 #include "writers/FileWriter.h"
+#include "writers/SectionLettersWriter.h"
 #include "writers/StructureTableWriters.h"
 
 #include <QTemporaryDir>
@@ -95,6 +96,29 @@ TEST(TableFile, DamagedFilesAreNamedAndRefused)
         EXPECT_EQ(e.GetCode(), c.code);
         EXPECT_NE(e.ToString().find(file.path()), std::string::npos) << e.ToString();
     }
+}
+
+TEST(TableFile, SectionLettersAreReadBesideTheTableAndNoneWhenAbsent)
+{
+    const TableFile file(segments());
+    EXPECT_EQ(TableReader(file.folder()).GetLetterCount(1), 0);
+
+    std::vector<std::uint16_t> letters;
+    for (std::size_t i = 0; i < writers::kLetteredSections; ++i)
+        letters.push_back(static_cast<std::uint16_t>(i * 7 % 300 + 1));
+    const std::string lettersFile = file.folder() + "/" + kSectionLettersFile;
+    writers::writeFile(lettersFile, writers::writeSectionLetters(letters));
+    const TableReader reader(file.folder());
+    for (const long id : {1L, 2L, 4321L, TableReader::kLastId - 1})
+        EXPECT_EQ(reader.GetLetterCount(id), letters[static_cast<std::size_t>(id - 1)]) << "id " << id;
+    EXPECT_EQ(reader.GetLetterCount(TableReader::kLastId), 0) << "the closing segment has no letters";
+
+    std::vector<std::uint8_t> bytes = writers::writeSectionLetters(letters);
+    bytes.pop_back();
+    writers::writeFile(lettersFile, bytes);
+    const SoundException e = thrownBy([&] { TableReader damaged(file.folder()); });
+    EXPECT_EQ(e.GetCode(), SoundException::kWrongSize);
+    EXPECT_NE(e.ToString().find(lettersFile), std::string::npos) << e.ToString();
 }
 
 } // namespace

@@ -105,4 +105,19 @@ TEST(TableReader, LookUpsOutsideTheTableThrowArgumentErrors)
     }
 }
 
+TEST(TableReader, TheReciterStopsLieOverTheTablesOwn)
+{
+    const TableReader r(compiledDataFolder()); // 2:2 is ids 9-11
+    r.SetReaderStop(9, true);
+    EXPECT_TRUE(r.DidReaderStop(9));
+    EXPECT_FALSE(r.DidReaderStop(10));
+    r.SetReaderStop(11, false);
+    EXPECT_TRUE(r.DidReaderStop(11)) << "an aya's end stays a stop";
+    r.ClearReaderStops();
+    EXPECT_FALSE(r.DidReaderStop(9));
+    for (const long id : {0L, TableReader::kLastId + 1})
+        EXPECT_EQ(thrownBy([&] { r.SetReaderStop(id, true); }).GetCode(), SoundException::kBadId) << "id " << id;
+}
+
 } // namespace
+
