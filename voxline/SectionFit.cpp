@@ -8,10 +8,11 @@ namespace voxline {
 
 namespace {
 
-// What a place with no pause costs against a section a whole share off:
-// a clear pause at a section length twice or half its share is worth about
-// as much as a share-perfect place with no pause.
-constexpr double kNoPauseCost = 1.0;
+// What a place with no pause costs, against the misfit of the sections'
+// lengths (the squared log of length over share): a reciter's clear pause is
+// the stronger witness, so it wins until its sections are about four times
+// too long or too short for their letters (ln 4 squared is near 2).
+constexpr double kNoPauseCost = 2.0;
 
 // How far a section of `lengthMs` is from `expectedMs`, on a log scale so
 // that too long and too short by the same factor weigh the same.
