@@ -115,7 +115,7 @@ void AyaTimings::prepareSura(int sura)
 std::size_t AyaTimings::sectionsOf(int sura, int aya) const
 {
     const std::optional<TableReader::IdRange> ids = m_table.GetIdRange(sura, aya, aya);
-    return ids ? static_cast<std::size_t>(ids->last - ids->first + 1) : 0;
+    return ids && ids->last < TableReader::kLastId ? static_cast<std::size_t>(ids->last - ids->first + 1) : 0;
 }
 
 std::optional<AyaTimes> AyaTimings::knownTimes(int sura, int aya, std::size_t sections)

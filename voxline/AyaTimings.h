@@ -53,9 +53,11 @@ public:
     // The cache file of this reciter; empty without a cache folder.
     const std::filesystem::path& cacheFile() const { return m_cacheFile; }
 
-private:
-    // The number of sections of the aya, 0 when the table has none.
+    // The number of sections of the aya; 0 when it is not an aya of the
+    // table (past a sura's last, or the closing segment after the last aya).
     std::size_t sectionsOf(int sura, int aya) const;
+
+private:
     // The aya's times if they are known with the sections the table gives.
     std::optional<AyaTimes> knownTimes(int sura, int aya, std::size_t sections);
     AyaTimes find(int sura, int aya, std::size_t sections);
