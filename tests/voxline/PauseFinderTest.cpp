@@ -130,4 +130,24 @@ TEST(PauseFinderSilences, JudgesSilenceByTheRecordingsOwnLoudness)
     EXPECT_EQ(loud.voiceEndMs, 2700);
 }
 
+TEST(PauseFinderEnvelope, KeepsTimeAtEveryRateOverALongAya)
+{
+    // A minute of silence and then a tone, in stereo whose channels cancel
+    // out but for the tone's: the tone's first frame is where its time is.
+    for (const int rate : {8000, 11025, 22050, 44100, 48000}) {
+        voxline::DecodedAudio audio{rate, 2, {}};
+        const long toneAt = 60L * rate;
+        for (long i = 0; i < toneAt + rate / 2; ++i) {
+            const float tone = i >= toneAt ? 0.5f : 0.0f;
+            audio.samples.push_back(tone + (i % 2 ? 0.2f : -0.2f));
+            audio.samples.push_back(tone - (i % 2 ? 0.2f : -0.2f));
+        }
+        const voxline::Envelope e = voxline::envelopeOf(audio);
+        ASSERT_EQ(e.rms.size(), 6050u) << rate << " Hz";
+        EXPECT_LT(e.rms[5999], 0.01f) << rate << " Hz";
+        EXPECT_NEAR(e.rms[6000], 0.5f, 0.01f) << rate << " Hz";
+    }
+}
+
 } // namespace
+
