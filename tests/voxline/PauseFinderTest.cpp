@@ -10,7 +10,8 @@
 
 #include <QTemporaryDir>
 
-#include <numeric>
+#include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -104,6 +105,39 @@ TEST(PauseFinderWithoutGaps, DividesTheVoiceByItsShares)
         EXPECT_EQ(times.pausesMs[i], 0);
     }
     EXPECT_EQ(times.confidence, 0);
+}
+
+TEST(PauseFinderWithoutGaps, FindsThePausesUnderRoomNoise)
+{
+    // Two words a section with 40 ms between them and 500 ms between the
+    // sections, over a hiss under 30 dB below the voice that never stops.
+    constexpr int kRate = 16000;
+    voxline::DecodedAudio audio{kRate, 1, {}};
+    std::uint32_t noise = 12345;
+    auto append = [&](int ms, double hertz) {
+        for (long i = 0; i < static_cast<long>(ms) * kRate / 1000; ++i) {
+            noise = noise * 1664525u + 1013904223u;
+            const float hiss = 0.02f * (static_cast<float>(noise >> 8) / 8388608.0f - 1.0f);
+            audio.samples.push_back(hiss + static_cast<float>(hertz > 0 ? 0.5 * std::sin(6.283185 * hertz * i / kRate) : 0));
+        }
+    };
+    std::vector<std::pair<int, int>> pauses; // where each pause between sections lies
+    append(150, 0);
+    for (int section = 0; section < 3; ++section) {
+        append(300, 220);
+        append(40, 0);
+        append(300, 330);
+        const int at = static_cast<int>(audio.samples.size() * 1000 / kRate);
+        append(section < 2 ? 500 : 150, 0);
+        pauses.emplace_back(at, at + 500);
+    }
+    const AyaTimes times = voxline::findSections(audio, {1 / 3.0, 1 / 3.0, 1 / 3.0});
+    ASSERT_EQ(times.sections.size(), 3u);
+    for (std::size_t i = 0; i < 2; ++i) {
+        EXPECT_GT(times.sections[i].endMs, pauses[i].first) << "boundary " << i + 1;
+        EXPECT_LT(times.sections[i].endMs, pauses[i].second) << "boundary " << i + 1;
+    }
+    EXPECT_GT(times.confidence, 0.6);
 }
 
 TEST(PauseFinderSilences, JudgesSilenceByTheRecordingsOwnLoudness)
