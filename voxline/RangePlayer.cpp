@@ -58,6 +58,11 @@ void RangePlayer::play(long first, long last)
     if (!m_reciter->folder().hasAyas())
         cannotOpen(m_reciter->folder().folder().string() + ": no aya files in the folder");
     ayaFileOf(m_reciter->folder(), sura, aya);
+    // The sura's section times, and the next sura's, are worked out ahead on
+    // the timings' own thread, so that a range rarely waits for them.
+    m_reciter->prepareSura(sura);
+    if (sura < kLastSura)
+        m_reciter->prepareSura(sura + 1);
     if (m_stopAtAyaEnd)
         last = std::min(last, m_table.GetIdRange(sura, aya, aya)->last);
 
@@ -76,6 +81,7 @@ void RangePlayer::prepare(long id)
 {
     if (!m_reciter)
         return;
+    m_reciter->prepareSura(m_table.GetSuraNumber(id));
     const std::optional<std::filesystem::path> file =
         m_reciter->folder().ayaFile(m_table.GetSuraNumber(id), m_table.GetAyaNumber(id));
     if (!file)

@@ -37,7 +37,8 @@ public:
     // a file that cannot be decoded ends the playback later (see
     // RangeStream::lastError).
     void play(long first, long last);
-    // Decodes the aya of `id` ahead, for a quick start there.
+    // Decodes the aya of `id` ahead, for a quick start there, and has the
+    // times of its sura worked out.
     void prepare(long id);
     // Drops the work queued for ranges that no longer play.
     void forget();
