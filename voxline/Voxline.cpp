@@ -82,6 +82,10 @@ void Voxline::SetReader(int reader)
 void Voxline::chooseReader()
 {
     const std::filesystem::path& folder = m_readerFolders[readerIndex(m_reader)];
+    // Setting up reads the reciter's timings and cache: only for a change.
+    if (m_chosen && m_chosen->folder == folder && m_chosen->cache == m_cacheFolder)
+        return;
+    m_chosen = Chosen{folder, m_cacheFolder};
     m_parts->player.setReciter(folder.empty() ? nullptr
                                               : std::make_shared<voxline::AyaTimings>(voxline::ReciterFolder(folder),
                                                                                       m_TableReader, m_cacheFolder));

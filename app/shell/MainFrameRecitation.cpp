@@ -44,11 +44,12 @@ constexpr int kSuraAfterTheLast = 115;
 void MainFrame::initialiseRecitation()
 {
     failureOf([&] { m_voxline.Initialize(this); });
-    failureOf([&] { m_voxline.SetReaderFolder(kFirstReader, m_settings.reciterFolder501); });
-    failureOf([&] { m_voxline.SetReaderFolder(kSecondReader, m_settings.reciterFolder502); });
+    // The cache first: the reciter is then set up once, with it.
     failureOf([&] {
         m_voxline.SetCacheFolder(QStandardPaths::writableLocation(QStandardPaths::CacheLocation).toStdString());
     });
+    failureOf([&] { m_voxline.SetReaderFolder(kFirstReader, m_settings.reciterFolder501); });
+    failureOf([&] { m_voxline.SetReaderFolder(kSecondReader, m_settings.reciterFolder502); });
     failureOf([&] { m_voxline.SetReader(m_settings.readerId); });
     failureOf([&] { m_voxline.StartWithBasmala(m_settings.basmala); });
     failureOf([&] { m_voxline.StopAtAyaEnd(m_settings.stopAtAyaEnd); });

@@ -24,6 +24,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <memory>
 #include <string>
 
@@ -103,5 +104,11 @@ private:
     std::filesystem::path m_readerFolders[2];
     std::filesystem::path m_cacheFolder;
     int m_reader = 501;
+    // The folder and cache that the player's reciter was made from.
+    struct Chosen {
+        std::filesystem::path folder;
+        std::filesystem::path cache;
+    };
+    std::optional<Chosen> m_chosen;
     std::unique_ptr<Parts> m_parts;
 };
