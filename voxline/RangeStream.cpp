@@ -3,6 +3,7 @@
 #include "voxline/VoxlineEvent.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace voxline {
 
@@ -110,13 +111,15 @@ void RangeStream::postEndWhenNear(Range& range)
     m_notifier.post(range.end.code, range.end.value);
 }
 
-void RangeStream::endPlayback(const std::string& error)
+// `error` is taken by value: it may be the text of a range that the clearing
+// frees.
+void RangeStream::endPlayback(std::string error)
 {
     m_ranges.clear();
     m_paused = false;
     m_waitedFrames = 0;
     if (!error.empty())
-        m_lastError = error;
+        m_lastError = std::move(error);
     m_notifier.post(VoxlineEvent::kStopped);
 }
 

@@ -90,7 +90,7 @@ private:
     // All the callback's steps run with m_lock held.
     long framesLeft(const Range& range) const;
     void postEndWhenNear(Range& range);
-    void endPlayback(const std::string& error);
+    void endPlayback(std::string error);
     bool inLastStretch() const;
 
     Notifier& m_notifier;
