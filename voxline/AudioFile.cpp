@@ -2,9 +2,8 @@
 
 #include "voxline/SoundException.h"
 
-#include <sndfile.h>
-
 #include <memory>
+#include <mutex>
 #include <string>
 
 namespace voxline {
@@ -24,15 +23,23 @@ using SoundFile = std::unique_ptr<SNDFILE, CloseFile>;
 SoundFile openSound(const std::filesystem::path& file, SF_INFO& info)
 {
     info = {};
-    SoundFile sound(sf_open(file.c_str(), SFM_READ, &info));
-    if (!sound)
-        cannotDecode(file, sf_strerror(nullptr));
+    SoundFile sound(openSoundFile(file, SFM_READ, info));
     if (info.channels < 1 || info.samplerate < 1)
         cannotDecode(file, "no audio in the file");
     return sound;
 }
 
 } // namespace
+
+SNDFILE* openSoundFile(const std::filesystem::path& file, int mode, SF_INFO& info)
+{
+    static std::mutex opening;
+    std::lock_guard lock(opening);
+    SNDFILE* sound = sf_open(file.c_str(), mode, &info);
+    if (!sound)
+        cannotDecode(file, sf_strerror(nullptr));
+    return sound;
+}
 
 DecodedAudio decodeAudio(const std::filesystem::path& file)
 {

@@ -1,6 +1,8 @@
 #pragma once
 // Reading audio files with libsndfile: WAV, FLAC, Ogg Vorbis, Opus and MP3.
 
+#include <sndfile.h>
+
 #include <filesystem>
 #include <vector>
 
@@ -14,6 +16,11 @@ struct DecodedAudio {
     long frames() const { return channels > 0 ? static_cast<long>(samples.size()) / channels : 0; }
     long durationMs() const { return rate > 0 ? static_cast<long>(frames() * 1000LL / rate) : 0; }
 };
+
+// Opens a sound file with libsndfile, which keeps the reason for a failed
+// opening in one global: every opening goes through here, one at a time.
+// Throws SoundException kind 1 (kOpenFailed) naming the file and the reason.
+SNDFILE* openSoundFile(const std::filesystem::path& file, int mode, SF_INFO& info);
 
 // The whole file. Throws SoundException kind 1 (kOpenFailed) naming the file
 // and libsndfile's reason when it cannot be opened or decoded.

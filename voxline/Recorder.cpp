@@ -1,5 +1,6 @@
 #include "Recorder.h"
 
+#include "AudioFile.h"
 #include "SdlAudio.h"
 
 #include "voxline/SoundException.h"
@@ -38,13 +39,13 @@ void Recorder::start(const std::filesystem::path& file)
     info.samplerate = kRate;
     info.channels = 1;
     info.format = SF_FORMAT_WAV | SF_FORMAT_PCM_16;
-    m_file = sf_open(file.c_str(), SFM_WRITE, &info);
-    if (!m_file) {
+    try {
+        m_file = openSoundFile(file, SFM_WRITE, info);
+    } catch (const SoundException&) {
         SDL_CloseAudioDevice(m_device);
         m_device = 0;
         releaseSdlAudio();
-        throw SoundException(SoundException::kSystem, SoundException::kOpenFailed, 0,
-                             file.string() + ": " + sf_strerror(nullptr));
+        throw;
     }
     m_paused = false;
     m_ending = false;
