@@ -47,7 +47,8 @@ sources() {
 
 build() {
   sources
-  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
+  # Warnings are errors only where asked (continuous integration asks).
+  cmake -S . -B "$BUILD_DIR" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQINDAR_WERROR="${QINDAR_WERROR:-OFF}"
   cmake --build "$BUILD_DIR"
 }
 

@@ -411,7 +411,8 @@ TEST(WriterGlossary, HeaderLeadsToEachSurasText)
     std::vector<std::vector<GlossaryAya>> suras(qdf::kSuras);
     for (std::size_t s = 0; s < suras.size(); ++s)
         for (std::size_t a = 0; a <= s % 3; ++a)
-            suras[s].push_back({"s" + std::to_string(s + 1) + "a" + std::to_string(a + 1), "(" + std::to_string(a + 1) + ")"});
+            suras[s].push_back({std::string("s").append(std::to_string(s + 1)).append("a").append(std::to_string(a + 1)),
+                                std::string("(").append(std::to_string(a + 1)).append(")")});
     const Bytes payload = unstore(writeGlossary(suras), storedkind::kGlossaryKind, storedkind::kGlossaryPrefix);
 
     const std::size_t table = at32(payload, 8);

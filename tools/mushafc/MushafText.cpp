@@ -139,7 +139,9 @@ std::vector<MushafAya> buildMushafText(const std::vector<SourceSura>& text, cons
                 word.pause = std::any_of(words[w].begin(), words[w].end(), isPauseSign);
                 aya.words.push_back(std::move(word));
             }
-            MushafWord marker = shapeWord(U"\u06DD" + arabicDigits(aya.aya), shaper, true);
+            std::u32string markerText = U"\u06DD";
+            markerText += arabicDigits(aya.aya);
+            MushafWord marker = shapeWord(markerText, shaper, true);
             marker.sura = aya.sura;
             marker.aya = aya.aya;
             aya.words.push_back(std::move(marker));

@@ -16,9 +16,12 @@ constexpr int kSuras = 114;
 
 std::string line(int sura, int aya, const AyaTimes& times)
 {
-    std::string text = std::to_string(sura) + ":" + std::to_string(aya) + " " + std::to_string(times.sections.size());
+    // Appended piece by piece: GCC 12 at -O3 warns falsely on a literal
+    // added in front of a temporary string.
+    std::string text = std::to_string(sura);
+    text.append(":").append(std::to_string(aya)).append(" ").append(std::to_string(times.sections.size()));
     for (const SectionTime& s : times.sections)
-        text += " " + std::to_string(s.startMs) + "-" + std::to_string(s.endMs);
+        text.append(" ").append(std::to_string(s.startMs)).append("-").append(std::to_string(s.endMs));
     char confidence[16];
     std::snprintf(confidence, sizeof confidence, " %.2f", times.confidence);
     return text + confidence;
@@ -45,9 +48,11 @@ public:
     std::string text() const
     {
         std::string all;
-        for (const Run& r : m_runs)
-            all += (all.empty() ? "" : ", ") + std::to_string(r.sura) + ":" + std::to_string(r.first) +
-                   (r.last > r.first ? "-" + std::to_string(r.last) : "");
+        for (const Run& r : m_runs) {
+            all.append(all.empty() ? "" : ", ").append(std::to_string(r.sura)).append(":").append(std::to_string(r.first));
+            if (r.last > r.first)
+                all.append("-").append(std::to_string(r.last));
+        }
         return all;
     }
     bool empty() const { return m_runs.empty(); }

@@ -5,6 +5,13 @@
 
 namespace writers {
 
+// Out of line: inlined into a writer, GCC 12 at -O3 warns falsely that the
+// insertion overflows.
+void ByteSink::bytes(std::span<const std::uint8_t> b)
+{
+    m_bytes.insert(m_bytes.end(), b.begin(), b.end());
+}
+
 void ByteSink::u16(std::uint16_t v)
 {
     u8(static_cast<std::uint8_t>(v));

@@ -16,7 +16,7 @@ public:
     void u32(std::uint32_t v);
     void i16(std::int16_t v) { u16(static_cast<std::uint16_t>(v)); }
     void i32(std::int32_t v) { u32(static_cast<std::uint32_t>(v)); }
-    void bytes(std::span<const std::uint8_t> b) { m_bytes.insert(m_bytes.end(), b.begin(), b.end()); }
+    void bytes(std::span<const std::uint8_t> b);
     // `count` bytes of `text`, cut or padded with zero bytes.
     void fixedText(const char* text, std::size_t count);
     // Overwrites four bytes already written, for a field whose value is
