@@ -2,6 +2,7 @@
 
 #include "DesktopEntryText.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -93,6 +94,20 @@ QString defaultLauncherPath()
 {
     return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation) + u'/' + launcherName() +
            QStringLiteral(".desktop");
+}
+
+QStringList launcherPaths()
+{
+    const QString applications = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
+    QStringList paths;
+    if (!applications.isEmpty() && QDir().mkpath(applications))
+        paths << applications + QStringLiteral("/qindar.desktop");
+    // Without a desktop folder the platform names the home folder or one
+    // that does not exist: no launcher goes there.
+    const QString desktop = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+    if (QFileInfo(desktop).isDir() && QDir(desktop) != QDir::home())
+        paths << defaultLauncherPath();
+    return paths;
 }
 
 void CreateDesktopShortcut(const LauncherRequest& request, const FailureReport& report)

@@ -4,6 +4,7 @@
 // failing step reported by its own message while the later steps still run.
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -15,6 +16,10 @@ QString launcherName();
 QString launcherDescription();
 // The user's desktop folder + "المصحف قندار.desktop".
 QString defaultLauncherPath();
+// Where the program puts its launcher: the applications folder of the user's
+// data home, where the desktop's menu finds it (made when it is missing), and
+// the desktop folder only when the platform has one.
+QStringList launcherPaths();
 
 struct LauncherRequest {
     QString workingFolder;

@@ -55,10 +55,20 @@ int runQindar(int argc, char** argv, const QString& dataFolder)
     settings.LoadSettings();
     CPixkit fonts;
     fonts.installFonts((folder + QString::fromLatin1(kFontPack)).toStdString(), storedkind::kFontKind, storedkind::kFontPrefix);
-    LauncherRequest launcher;
-    launcher.workingFolder = dataFolder;
-    launcher.targetPath = QApplication::applicationFilePath();
-    CreateDesktopShortcut(launcher, [](const QString& message) { QMessageBox::warning(nullptr, QString(), message); });
+    // The same launcher in each place; a step that fails is told once.
+    QStringList failures;
+    for (const QString& path : launcherPaths()) {
+        LauncherRequest launcher;
+        launcher.workingFolder = dataFolder;
+        launcher.targetPath = QApplication::applicationFilePath();
+        launcher.linkPath = path;
+        CreateDesktopShortcut(launcher, [&failures](const QString& message) {
+            if (!failures.contains(message))
+                failures << message;
+        });
+    }
+    for (const QString& message : failures)
+        QMessageBox::warning(nullptr, QString(), message);
 
     std::unique_ptr<MainFrame> frame;
     try {

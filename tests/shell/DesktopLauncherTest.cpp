@@ -159,6 +159,27 @@ TEST_F(DesktopLauncher, ReplacesAnEarlierLauncherWhole)
     EXPECT_EQ(QDir(home()).entryList(QDir::Files), QStringList({kFileName}));
 }
 
+// The launcher goes where the desktop's menu finds it, and onto the desktop
+// only when there is a desktop folder: without one, nothing is said.
+TEST_F(DesktopLauncher, GoesToTheApplicationsFolderAndToTheDesktopWhenThereIsOne)
+{
+    setVariable("XDG_DATA_HOME", home() + QStringLiteral("/data"));
+    const QString applications = home() + QStringLiteral("/data/applications/qindar.desktop");
+    EXPECT_EQ(shell::launcherPaths(), QStringList({applications})) << "no desktop folder";
+    EXPECT_TRUE(QFileInfo(applications).dir().exists()) << "the applications folder is made";
+
+    ASSERT_TRUE(QDir(home()).mkdir(QStringLiteral("Desktop")));
+    const QStringList both = shell::launcherPaths();
+    EXPECT_EQ(both, QStringList({applications, home() + QStringLiteral("/Desktop/") + kFileName}));
+
+    LauncherRequest request = goodRequest();
+    for (const QString& path : both) {
+        request.linkPath = path;
+        EXPECT_EQ(create(request), QStringList()) << path.toStdString();
+        EXPECT_EQ(run(path).value(0), request.targetPath);
+    }
+}
+
 // Each broken argument fails its own step and only that one: the other keys
 // are still written, unless the file itself cannot be.
 TEST_F(DesktopLauncher, EachFailingStepReportsItsMessageAndTheOthersStillRun)
