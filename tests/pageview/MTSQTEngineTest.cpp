@@ -161,10 +161,18 @@ TEST(MTSQTEngine, AnEqualRequestRepaintsAndForceDrawsAgain)
     EXPECT_EQ(view.bitmaps().main.get(), drawn);
     EXPECT_EQ(view.shown().size(), handed);
 
+    // The first drawing is kept alive, so that a new bitmap cannot come at
+    // its address and pass for it.
+    DibHandle first;
+    {
+        const std::lock_guard lock(view.bitmaps().lock());
+        first = std::move(view.bitmaps().main);
+    }
     requestPage(*renderer, view, 5, 500, true, 0x00112233, 0x0F);
     renderer->waitUntilStopped();
     EXPECT_EQ(view.shown().size(), handed + 2);
-    EXPECT_NE(view.bitmaps().main.get(), drawn);
+    ASSERT_TRUE(view.bitmaps().main);
+    EXPECT_NE(view.bitmaps().main.get(), first.get());
 }
 
 TEST(MTSQTEngine, SwitchingToBookPagesWaitsForTheQuranDrawing)
