@@ -40,8 +40,10 @@ if ! kill -0 "$app" 2>/dev/null; then
 fi
 import -window root "$shot"
 
-# The facing pages lie in the middle of the screen; their text is ink, far
+# The facing pages lie in the middle of the screen: mostly the light page
+# colour (not a dark screen with a message on it), and their text is ink, far
 # darker than the page colour.
-darkest=$(convert "$shot" -crop 900x600+150+100 -colorspace Gray -format '%[fx:minima]' info:)
-echo "darkest pixel of the page area: $darkest"
+read -r darkest mean < <(convert "$shot" -crop 900x600+150+100 -colorspace Gray -format '%[fx:minima] %[fx:mean]\n' info:)
+echo "page area: darkest pixel $darkest, mean $mean"
+awk -v m="$mean" 'BEGIN { exit !(m > 0.6) }' || { echo "the page area is not a page"; cat "$tmp/qindar.log"; exit 1; }
 awk -v d="$darkest" 'BEGIN { exit !(d < 0.3) }' || { echo "the page area is blank"; cat "$tmp/qindar.log"; exit 1; }
