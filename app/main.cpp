@@ -1,4 +1,5 @@
-// qindar: the reader, started in the folder that holds its data.
+// qindar: the reader, started in the folder that holds its data or with the
+// data installed beside it.
 
 #include "shell/StartUp.h"
 
@@ -6,5 +7,5 @@
 
 int main(int argc, char** argv)
 {
-    return shell::runQindar(argc, argv, QDir::currentPath());
+    return shell::runQindar(argc, argv, QDir::currentPath(), QStringLiteral(QINDAR_DATA_FROM_PROGRAM));
 }

@@ -1,6 +1,7 @@
 #include "StartUp.h"
 
 #include "AppSettings.h"
+#include "DataFolderChoice.h"
 #include "DesktopLauncher.h"
 #include "IntroScreen.h"
 #include "MainFrame.h"
@@ -34,9 +35,11 @@ short commandLineValue(int argc, char** argv)
 
 } // namespace
 
-int runQindar(int argc, char** argv, const QString& dataFolder)
+int runQindar(int argc, char** argv, const QString& workingFolder, const QString& installedFromProgram)
 {
     QApplication app(argc, argv);
+    const QString dataFolder =
+        chooseDataFolder(workingFolder, dataFoldersBeside(QApplication::applicationDirPath(), installedFromProgram));
     QApplication::setOrganizationName(QString::fromLatin1(SettingsStore::kOrganisation));
     QApplication::setApplicationName(QString::fromLatin1(SettingsStore::kApplication));
     QApplication::setLayoutDirection(Qt::RightToLeft);

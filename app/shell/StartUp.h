@@ -7,7 +7,9 @@
 
 namespace shell {
 
-// Runs the program on the data files of `dataFolder`.
-int runQindar(int argc, char** argv, const QString& dataFolder);
+// Runs the program on the data files of `workingFolder`, or, when it holds
+// none, of the data folder installed at `installedFromProgram` (a path
+// relative to the program's folder) or of the build tree's.
+int runQindar(int argc, char** argv, const QString& workingFolder, const QString& installedFromProgram);
 
 } // namespace shell
