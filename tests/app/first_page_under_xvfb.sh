@@ -30,20 +30,27 @@ mkdir -p "$tmp/Desktop"
 (cd "$data" && exec "$qindar") >"$tmp/qindar.log" 2>&1 &
 app=$!
 # The intro covers the screen with its 800 × 600 picture at the centre; the
-# Qur'an's choice is at (590, 215)-(800, 250) of the picture.
-for _ in $(seq 100); do xdotool search --onlyvisible --class qindar >/dev/null 2>&1 && break; sleep 0.2; done
-sleep 1
-xdotool mousemove $((1280 / 2 - 400 + 690)) $((800 / 2 - 300 + 232)) click 1
-sleep 5
-if ! kill -0 "$app" 2>/dev/null; then
-  echo "the reader ended:"; cat "$tmp/qindar.log"; exit 1
-fi
-import -window root "$shot"
-
+# Qur'an's choice is at (590, 215)-(800, 250) of the picture. A slow start
+# (a sanitizer build) may still show the splash when the choice is first
+# clicked: look again every two seconds, and click the choice again while the
+# screen shows no page.
+#
 # The facing pages lie in the middle of the screen: mostly the light page
 # colour (not a dark screen with a message on it), and their text is ink, far
 # darker than the page colour.
-read -r darkest mean < <(convert "$shot" -crop 900x600+150+100 -colorspace Gray -format '%[fx:minima] %[fx:mean]\n' info:)
+for _ in $(seq 100); do xdotool search --onlyvisible --class qindar >/dev/null 2>&1 && break; sleep 0.2; done
+darkest=1
+mean=0
+for _ in $(seq 30); do
+  sleep 2
+  if ! kill -0 "$app" 2>/dev/null; then
+    echo "the reader ended:"; cat "$tmp/qindar.log"; exit 1
+  fi
+  import -window root "$shot"
+  read -r darkest mean < <(convert "$shot" -crop 900x600+150+100 -colorspace Gray -format '%[fx:minima] %[fx:mean]\n' info:)
+  awk -v m="$mean" -v d="$darkest" 'BEGIN { exit !(m > 0.6 && d < 0.3) }' && break
+  awk -v m="$mean" 'BEGIN { exit !(m <= 0.6) }' && xdotool mousemove $((1280 / 2 - 400 + 690)) $((800 / 2 - 300 + 232)) click 1
+done
 echo "page area: darkest pixel $darkest, mean $mean"
 awk -v m="$mean" 'BEGIN { exit !(m > 0.6) }' || { echo "the page area is not a page"; cat "$tmp/qindar.log"; exit 1; }
 awk -v d="$darkest" 'BEGIN { exit !(d < 0.3) }' || { echo "the page area is blank"; cat "$tmp/qindar.log"; exit 1; }
