@@ -3,6 +3,7 @@
 // the page view follows the player's notifications (posted to the frame as
 // the player posts them) across the pages of every layout.
 
+#include "CompiledFontsTest.h"
 #include "commands/CommandTable.h"
 #include "navigation/GotoPageDlg.h"
 #include "pageview/NavigationBar.h"
@@ -11,8 +12,6 @@
 #include "skins/SkinButton.h"
 #include "skins/SkinLibrary.h"
 
-#include "pixkit/Pixkit.h"
-#include "pixkit/StoredBlock.h"
 #include "voxline/TableReader.h"
 #include "voxline/VoxlineEvent.h"
 
@@ -43,20 +42,8 @@ long firstIdOnPage(int page)
     return Qalora::getFirstSectionId(static_cast<short>(page)) + 1;
 }
 
-class Recitation : public ::testing::Test {
+class Recitation : public CompiledFontsTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        // The mushaf's fonts, as start-up installs them, so that the pages have ink.
-        fonts = new CPixkit;
-        ASSERT_TRUE(fonts->installFonts(QINDAR_DATA_DIR "/udf.udf", storedkind::kFontKind, storedkind::kFontPrefix));
-    }
-    static void TearDownTestSuite()
-    {
-        delete fonts;
-        fonts = nullptr;
-    }
-
     void SetUp() override { open(shell::defaultSettings()); }
 
     void open(shell::Settings settings)
@@ -145,13 +132,10 @@ protected:
                == model.grab().toImage().convertToFormat(QImage::Format_RGB32);
     }
 
-    static CPixkit* fonts;
     QTemporaryDir reciters;
     SkinLibrary skins;
     std::unique_ptr<MainFrame> frame;
 };
-
-CPixkit* Recitation::fonts = nullptr;
 
 TEST_F(Recitation, AClickSelectsTheSegmentAndASecondClickClearsIt)
 {

@@ -3,6 +3,7 @@
 // player actually plays across a page turn, and the recited samples reach
 // the device.
 
+#include "CompiledFontsTest.h"
 #include "commands/CommandTable.h"
 #include "navigation/GotoPageDlg.h"
 #include "pageview/NavigationBar.h"
@@ -10,8 +11,6 @@
 #include "skins/SkinLibrary.h"
 #include "support/SyntheticReciter.h"
 
-#include "pixkit/Pixkit.h"
-#include "pixkit/StoredBlock.h"
 #include "voxline/TableReader.h"
 
 #include <QApplication>
@@ -47,19 +46,8 @@ std::vector<support::SyntheticAya> shortAyas(int sura, int first, int last)
     return ayas;
 }
 
-class RecitationPlayback : public ::testing::Test {
+class RecitationPlayback : public CompiledFontsTest {
 protected:
-    static void SetUpTestSuite()
-    {
-        fonts = new CPixkit;
-        ASSERT_TRUE(fonts->installFonts(QINDAR_DATA_DIR "/udf.udf", storedkind::kFontKind, storedkind::kFontPrefix));
-    }
-    static void TearDownTestSuite()
-    {
-        delete fonts;
-        fonts = nullptr;
-    }
-
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
@@ -100,14 +88,11 @@ protected:
 
     PageView& view() { return frame->pageView(); }
 
-    static CPixkit* fonts;
     QTemporaryDir home;
     std::filesystem::path reciter;
     SkinLibrary skins;
     std::unique_ptr<MainFrame> frame;
 };
-
-CPixkit* RecitationPlayback::fonts = nullptr;
 
 TEST_F(RecitationPlayback, ThePageFollowsThePlayerAcrossAPageTurnAndStopKeepsTheHighlight)
 {
