@@ -36,11 +36,16 @@ ContainerWriter::ContainerWriter(std::string_view magic)
 
 void ContainerWriter::beginChunk(std::string_view tag, std::int16_t itemCount)
 {
+    beginChunk(tag);
+    m_out.i16(itemCount);
+}
+
+void ContainerWriter::beginChunk(std::string_view tag)
+{
     const std::string name(tag);
     const std::int32_t at = offset32(m_out.size(), "\"" + m_magic + "\" file, chunk \"" + name + "\"");
     checkTag(tag);
     m_entries.push_back({name, at});
-    m_out.i16(itemCount);
 }
 
 std::vector<std::uint8_t> ContainerWriter::finish()
