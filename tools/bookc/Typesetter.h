@@ -6,6 +6,8 @@
 // spaces (the last line of a paragraph keeps its spaces). Each space is
 // stored as a word of its own, as the book engine's search expects.
 
+#include "BookText.h"
+
 #include "mushafc/MushafText.h"
 #include "mushafc/Shaper.h"
 
@@ -52,10 +54,5 @@ int spaceWidth(const TextStyle& style);
 // the line height and baseline.
 std::vector<writers::SdfLineOut> setLines(const std::vector<Piece>& pieces, const TextStyle& style, int width,
                                           Align align);
-
-// Arabic text as the book's word texts hold it: code page 1256, with the
-// Arabic digits as ASCII digits and the Qur'anic signs that the code page
-// lacks left out (alef wasla as alef).
-std::string toBookText(const std::u32string& text);
 
 } // namespace bookc

@@ -4,7 +4,7 @@
 //   folio-render BOOK --info
 // --two-pages draws the spread that holds page N, its even page on the
 // right as a right-to-left book is read. --find lists every match of TEXT
-// (UTF-8, searched as code page 1256) as "page P block B words L:W-L:W".
+// (UTF-8, searched as the book's code page 1256 text) as "page P block B words L:W-L:W".
 // --info lists the page count and size, the fonts, the pictures and each
 // page's links. Exit 0 when done; 1 with the engine's error on a book that
 // cannot be opened or a damaged page, or when the bitmap cannot be written;
@@ -12,7 +12,8 @@
 
 #include "folio/Folio.h"
 
-#include "qalora/CodePage1256.h"
+#include "bookc/BookSource.h"
+#include "bookc/BookText.h"
 
 #include "pixkit/FileException.h"
 
@@ -128,8 +129,7 @@ int draw(Folio& folio, const Options& o)
 
 int find(Folio& folio, const Options& o)
 {
-    const QString text = QString::fromUtf8(o.text.c_str());
-    const std::string pattern = toCodePage1256(text.toStdU32String());
+    const std::string pattern = bookc::toBookText(bookc::fromUtf8(o.text));
     short page = 1, block = Folio::kFromEnd, line = Folio::kFromEnd, word = Folio::kFromEnd;
     short endLine = 0, endWord = 0;
     int hits = 0;
