@@ -32,9 +32,10 @@ PixRect PageDrawer::pixels(const SDFBlock_& b) const
 
 void PageDrawer::setDC(const SDFBlock_& b)
 {
-    // The pen is in points, and keeps its width at every scale.
+    // The pen is in points, and keeps its width at every scale of the page;
+    // a drawing to be shrunk draws it as much wider as it will be shrunk.
     if (b.penWidth != 0)
-        m_canvas.setPen(bgr(b.penBlue, b.penGreen, b.penRed), roundHalf(b.penWidth * 4.0 / 3.0));
+        m_canvas.setPen(bgr(b.penBlue, b.penGreen, b.penRed), roundHalf(b.penWidth * 4.0 / 3.0) * m_pixelFactor);
     else
         m_canvas.noPen();
     if (b.filled())

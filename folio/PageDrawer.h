@@ -20,8 +20,10 @@ inline int roundHalf(double v)
 
 class PageDrawer {
 public:
-    PageDrawer(Canvas& canvas, Book& book, double scale, const Folio::Message& message)
-        : m_canvas(canvas), m_book(book), m_scale(scale), m_message(message)
+    // `pixelFactor` is how many drawn pixels make one pixel of the page
+    // shown: 3 when the drawing is shrunk for anti-aliasing.
+    PageDrawer(Canvas& canvas, Book& book, double scale, int pixelFactor, const Folio::Message& message)
+        : m_canvas(canvas), m_book(book), m_scale(scale), m_pixelFactor(pixelFactor), m_message(message)
     {
     }
 
@@ -42,6 +44,7 @@ private:
     Canvas& m_canvas;
     Book& m_book;
     double m_scale;
+    int m_pixelFactor;
     const Folio::Message& m_message;
 };
 

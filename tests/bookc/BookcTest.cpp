@@ -108,6 +108,33 @@ TEST(Bookc, LinesAreJustifiedFromTheRightWithTheirSpacesAsWords)
     EXPECT_EQ(toBookText(bookc::fromUtf8("كتاب ١٢")), "\xDF\xCA\xC7\xC8 12");
 }
 
+TEST(Bookc, LatinAndNumbersRunLeftToRightInsideArabicWords)
+{
+    const mushafc::Shaper shaper(kAmiriRegularPath);
+    const TextStyle style{&shaper, 0, 150, 1.8, 1.2};
+    const auto glyphIds = [&](const char* text) {
+        std::vector<std::uint16_t> ids;
+        for (const SDFGlyph_& g : shapePiece(bookc::fromUtf8(text), style).glyphs)
+            ids.push_back(g.index);
+        return ids;
+    };
+    // "BMP" followed by an Arabic comma reads BMP first, at the right.
+    const Piece mixed = shapePiece(bookc::fromUtf8("BMP،"), style);
+    const std::vector<std::uint16_t> latin = glyphIds("BMP");
+    const std::vector<std::uint16_t> comma = glyphIds("،");
+    ASSERT_EQ(mixed.glyphs.size(), latin.size() + comma.size());
+    // The glyphs come in reading order: B, M, P left to right, then the comma to their left.
+    for (std::size_t i = 0; i < latin.size(); ++i)
+        EXPECT_EQ(mixed.glyphs[i].index, latin[i]);
+    EXPECT_EQ(mixed.glyphs.back().index, comma.front());
+    for (std::size_t i = 0; i + 1 < latin.size(); ++i)
+        EXPECT_LT(mixed.glyphs[i].x, mixed.glyphs[i + 1].x);
+    EXPECT_LT(mixed.glyphs.back().x, mixed.glyphs.front().x) << "the comma stands at the left";
+    // Digits keep their order: the glyphs of ١٢ go left to right.
+    const std::vector<std::uint16_t> twelve = glyphIds("١٢");
+    EXPECT_EQ(twelve, (std::vector<std::uint16_t>{glyphIds("١").front(), glyphIds("٢").front()}));
+}
+
 TEST(Bookc, PageBreaksKeepHeadingsWithTheirTextAndLeaveNoSingleLine)
 {
     // Paragraphs of growing length after a heading fill pages in many ways.

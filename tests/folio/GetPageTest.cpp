@@ -148,6 +148,14 @@ TEST_F(BookPages, RectanglesAreOutlinedAndFilled)
     EXPECT_EQ(pixel(*page, 101, 150), kBlue);
     EXPECT_EQ(pixel(*page, 103, 150), kBlue);
     EXPECT_EQ(pixel(*page, 105, 150), kRed);
+
+    // Anti-aliased, the outline keeps its width on the page shown.
+    DibHandle smooth;
+    folio.GetPage(1, 600, kPage, true, nullptr, &smooth, nullptr, true);
+    ASSERT_NE(smooth, nullptr);
+    EXPECT_EQ(pixel(*smooth, 101, 150), kBlue);
+    EXPECT_EQ(pixel(*smooth, 102, 150), kBlue);
+    EXPECT_EQ(pixel(*smooth, 150, 150), kRed);
 }
 
 TEST_F(BookPages, ARectangleTurnedAQuarterStandsOnItsCentre)

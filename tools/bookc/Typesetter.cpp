@@ -23,16 +23,66 @@ double unitsPerFontUnit(const TextStyle& style)
 
 } // namespace
 
+namespace {
+
+// Latin letters and digits run left to right inside a right-to-left word;
+// what stands between two of them joins their run.
+bool leftToRight(char32_t c)
+{
+    return (c >= U'0' && c <= U'9') || (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z')
+        || (c >= 0x0660 && c <= 0x0669);
+}
+
+struct Run {
+    std::u32string text;
+    bool rightToLeft;
+};
+
+std::vector<Run> directionRuns(const std::u32string& word)
+{
+    std::vector<Run> runs;
+    std::size_t i = 0;
+    while (i < word.size()) {
+        std::size_t end = i;
+        if (leftToRight(word[i])) {
+            // To the last left-to-right character before a right-to-left one.
+            std::size_t last = i;
+            for (std::size_t k = i; k < word.size() && !(word[k] >= 0x0600 && word[k] <= 0x06FF && !leftToRight(word[k])); ++k)
+                if (leftToRight(word[k]))
+                    last = k;
+            end = last + 1;
+        } else {
+            while (end < word.size() && !leftToRight(word[end]))
+                ++end;
+        }
+        runs.push_back({word.substr(i, end - i), !leftToRight(word[i])});
+        i = end;
+    }
+    return runs;
+}
+
+} // namespace
+
 Piece shapePiece(const std::u32string& word, const TextStyle& style)
 {
-    // A word without Arabic letters (a number) runs left to right.
-    const bool arabic = std::any_of(word.begin(), word.end(), [](char32_t c) {
-        return (c >= 0x0621 && c <= 0x064A) || (c >= 0x0671 && c <= 0x06D3);
-    });
-    const mushafc::MushafWord shaped = mushafc::shapeWord(word, *style.shaper, !arabic);
+    // The runs in reading order stand from the right edge leftwards.
+    std::vector<mushafc::MushafWord> shaped;
+    std::int32_t total = 0;
+    for (const Run& run : directionRuns(word)) {
+        shaped.push_back(mushafc::shapeWord(run.text, *style.shaper, !run.rightToLeft));
+        total += shaped.back().width;
+    }
     const double k = unitsPerFontUnit(style);
-    return {toBookText(word), toGlyphUnits(shaped.glyphs, k, style.format),
-            static_cast<int>(std::lround(shaped.width * k))};
+    Piece piece{toBookText(word), {}, static_cast<int>(std::lround(total * k))};
+    std::int32_t right = total;
+    for (mushafc::MushafWord& run : shaped) {
+        right -= run.width;
+        for (mushafc::WordGlyph& g : run.glyphs)
+            g.x += right;
+        for (const SDFGlyph_& g : toGlyphUnits(run.glyphs, k, style.format))
+            piece.glyphs.push_back(g);
+    }
+    return piece;
 }
 
 Piece quranPiece(const mushafc::MushafWord& word, const std::u32string& text, const TextStyle& style)
