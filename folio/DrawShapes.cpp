@@ -3,6 +3,7 @@
 
 #include "PageDrawer.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -25,9 +26,11 @@ int roundAway(double v)
 PixRect PageDrawer::pixels(const SDFBlock_& b) const
 {
     const double k = m_scale / sdf::kPageUnitsPerScaleUnit;
-    const int left = roundHalf(k * b.x);
-    const int top = roundHalf(k * b.y);
-    return {left, top, left + roundHalf(k * b.width), top + roundHalf(k * b.height)};
+    const auto round = [](double v) { return std::trunc(v + 0.5); };
+    const auto edge = [&](double v) { return static_cast<int>(std::clamp(v, -double(m_limit), double(m_limit))); };
+    const double left = round(k * b.x);
+    const double top = round(k * b.y);
+    return {edge(left), edge(top), edge(left + round(k * b.width)), edge(top + round(k * b.height))};
 }
 
 void PageDrawer::setDC(const SDFBlock_& b)

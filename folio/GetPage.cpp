@@ -33,7 +33,7 @@ DibHandle Folio::drawPage(short page, int size, Colour background, bool antiAlia
     {
         Canvas canvas(*dib, m_fonts);
         canvas.fill({0, 0, dib->width(), dib->height()}, background);
-        folio::PageDrawer drawer(canvas, book, s, factor, m_message);
+        folio::PageDrawer drawer(canvas, book, s, factor, std::max(dib->width(), dib->height()), m_message);
         const folio::PageRecord& record = book.page(page);
         if (record.master >= 0 && record.master < sdf::kMasterPages)
             for (const SDFBlock_& block : folio::readBlocks(book, book.pages[static_cast<std::size_t>(record.master)]))

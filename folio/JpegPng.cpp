@@ -15,7 +15,8 @@ namespace folio {
 
 namespace {
 
-constexpr int kMaxSide = 1 << 14;
+// A book's pictures are page-sized; a header that claims more is damaged.
+constexpr int kMaxSide = 4096;
 
 void putHeader(std::vector<std::uint8_t>& bytes, int width, int height)
 {

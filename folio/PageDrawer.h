@@ -21,9 +21,11 @@ inline int roundHalf(double v)
 class PageDrawer {
 public:
     // `pixelFactor` is how many drawn pixels make one pixel of the page
-    // shown: 3 when the drawing is shrunk for anti-aliasing.
-    PageDrawer(Canvas& canvas, Book& book, double scale, int pixelFactor, const Folio::Message& message)
-        : m_canvas(canvas), m_book(book), m_scale(scale), m_pixelFactor(pixelFactor), m_message(message)
+    // shown: 3 when the drawing is shrunk for anti-aliasing. `bitmapSide`
+    // is the larger side of the bitmap drawn into.
+    PageDrawer(Canvas& canvas, Book& book, double scale, int pixelFactor, int bitmapSide, const Folio::Message& message)
+        : m_canvas(canvas), m_book(book), m_scale(scale), m_pixelFactor(pixelFactor), m_limit(4 * bitmapSide),
+          m_message(message)
     {
     }
 
@@ -45,6 +47,9 @@ private:
     Book& m_book;
     double m_scale;
     int m_pixelFactor;
+    // Block edges are kept within this many pixels of the bitmap, so that a
+    // damaged block's size cannot make a shape or a gradient without end.
+    int m_limit;
     const Folio::Message& m_message;
 };
 

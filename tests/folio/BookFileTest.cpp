@@ -205,3 +205,20 @@ TEST(BookFile, DamagedPageContentsRaiseTheBooksErrorWhenDrawnOrSearched)
         EXPECT_EQ(e.fileName(), "book.sdf");
     }
 }
+
+TEST(BookFile, InstallsItsEmbeddedFontsAndRefusesADamagedOne)
+{
+    std::vector<std::uint8_t> bytes = writers::writeSdf(book(1, true));
+    Opened good(bytes);
+    ASSERT_EQ(good.result, 0);
+    EXPECT_EQ(good.folio.setFile(save(good.dir, bytes, "fonts.sdf").c_str(), true), 0);
+    // The first font's stored block gets another kind byte.
+    const std::size_t font = chunkAt(bytes, "font") + 2;
+    bytes[static_cast<std::size_t>(readI32(bytes, font + 38))] ^= 0x01;
+    writers::resealSdf(bytes);
+    QTemporaryDir dir;
+    Folio folio;
+    EXPECT_EQ(folio.setFile(save(dir, bytes).c_str(), false), 0) << "the fonts are read only to install them";
+    EXPECT_EQ(folio.setFile(save(dir, bytes).c_str(), true), 1392);
+    EXPECT_EQ(folio.getNoOfPages(), 0);
+}

@@ -290,6 +290,19 @@ TEST_F(BookPages, MissingAndDamagedPicturesLeaveTheRestOfThePage)
     EXPECT_EQ(pixel(*page, 25, 225), kGreen);
 }
 
+TEST_F(BookPages, BlocksFarLargerThanThePageAreDrawnWithinIt)
+{
+    // A damaged block's size: a gradient and an ellipse two thousand pages wide.
+    SDFBlock_ gradient = shape(sdf::kPicture, 0, 0, 1 << 30, 100 * kPx);
+    gradient.gradient = 1;
+    writers::SdfBookOut b = book(1);
+    b.pictures = {writers::sdfGradient({255, 0, 0}, {0, 0, 255}, true, 0)};
+    b.pages[0].blocks = {{gradient, {}}, {shape(sdf::kEllipse, -(1 << 30), 0, 0x7FFFFFFF, 1 << 30, 1, 0, kRed), {}}};
+    const DibHandle page = draw(b);
+    ASSERT_NE(page, nullptr);
+    EXPECT_NE(pixel(*page, 300, 50), kPage);
+}
+
 TEST_F(BookPages, GlyphTextIsDrawnInItsFormatsAtItsPlace)
 {
     // Two glyphs of the embedded font: the first black, the second red.
