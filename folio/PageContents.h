@@ -7,25 +7,12 @@
 
 #include "Book.h"
 
-#include <cstdint>
-#include <string>
 #include <vector>
 
 namespace folio {
 
-struct TextWord {
-    std::string text; // code page 1256
-    std::vector<SDFGlyph_> glyphs;
-    std::uint16_t x = 0; // glyph units from the block's left
-    std::int16_t width = 0;
-};
-
-struct TextLine {
-    std::int32_t baseline = 0; // glyph units from the block's top
-    std::int32_t top = 0;
-    std::int32_t bottom = 0;
-    std::vector<TextWord> words;
-};
+using TextWord = SDFWordTree;
+using TextLine = SDFLineTree;
 
 std::vector<SDFBlock_> readBlocks(Book& book, const PageRecord& page);
 

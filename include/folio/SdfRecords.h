@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
+#include <vector>
 
 namespace sdf {
 inline constexpr char kMagic[5] = "sdf1";
@@ -108,6 +110,25 @@ struct SDFGlyph_ {
     std::int16_t x = 0; // from the word's x
     std::int16_t y = 0; // from the line's baseline, downwards
     std::int16_t format = 0;
+};
+
+// A word of a text line as the file holds it, its text and glyphs read
+// in: text in code page 1256, x (of its left edge) and width in glyph units
+// from the block's left. A space between words is a word of its own.
+struct SDFWordTree {
+    std::string text;
+    std::vector<SDFGlyph_> glyphs;
+    std::uint16_t x = 0;
+    std::int16_t width = 0;
+};
+
+// A line of a text block: its baseline, top and bottom in glyph units from
+// the block's top, and its words in reading order.
+struct SDFLineTree {
+    std::int32_t baseline = 0;
+    std::int32_t top = 0;
+    std::int32_t bottom = 0;
+    std::vector<SDFWordTree> words;
 };
 
 // One link of a page: its kind (sdf::LinkKind), rectangle in page units and

@@ -14,19 +14,8 @@
 
 namespace writers {
 
-struct SdfWordOut {
-    std::string text; // code page 1256
-    std::vector<SDFGlyph_> glyphs;
-    std::uint16_t x = 0; // glyph units from the block's left
-    std::int16_t width = 0;
-};
-
-struct SdfLineOut {
-    std::int32_t baseline = 0; // glyph units from the block's top
-    std::int32_t top = 0;
-    std::int32_t bottom = 0;
-    std::vector<SdfWordOut> words;
-};
+using SdfWordOut = SDFWordTree;
+using SdfLineOut = SDFLineTree;
 
 // A block; for text the writer sets the line count and the line table
 // from `lines`.
