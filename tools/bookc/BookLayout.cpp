@@ -204,8 +204,8 @@ private:
             break;
         }
         case ItemKind::Note:
-            l.x = page::kLeft + 9000;
-            l.width = page::kColumn - 18000;
+            l.x = page::kLeft + 12000;
+            l.width = page::kColumn - 24000;
             text(l, item.text, kBody, Align::Justify);
             l.boxed = true;
             l.before = body / 3;
@@ -393,7 +393,8 @@ private:
         if (l.quote)
             paint(block.block, 1, kQuotePen, kQuoteFill);
         if (l.boxed) {
-            SDFBlock_ box = blockAt(sdf::kRectangle, l.x - 6000, m_y - 4500, l.width + 12000, height + 9000);
+            // The box leaves room for the strokes that reach past a word's edge.
+            SDFBlock_ box = blockAt(sdf::kRectangle, l.x - 9000, m_y - 4500, l.width + 18000, height + 9000);
             paint(box, 1, kFrameColour, kNoteFill);
             out.blocks.push_back({box, {}});
         }
