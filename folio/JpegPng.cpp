@@ -3,6 +3,8 @@
 
 #include "Pictures.h"
 
+#include "folio/SdfRecords.h"
+
 #include <png.h>
 
 #include <csetjmp>
@@ -15,8 +17,7 @@ namespace folio {
 
 namespace {
 
-// A book's pictures are page-sized; a header that claims more is damaged.
-constexpr int kMaxSide = 4096;
+constexpr int kMaxSide = sdf::kMaxPictureSide;
 
 void putHeader(std::vector<std::uint8_t>& bytes, int width, int height)
 {
@@ -66,11 +67,14 @@ bool decodeJpeg(JpegJob* job, std::span<const std::uint8_t> data)
     jpeg_mem_src(&job->info, data.data(), static_cast<unsigned long>(data.size()));
     if (jpeg_read_header(&job->info, TRUE) != JPEG_HEADER_OK)
         return false;
+    // Before the decoder sets aside room for the picture that the header claims.
+    if (job->info.image_width > JDIMENSION{kMaxSide} || job->info.image_height > JDIMENSION{kMaxSide})
+        return false;
     job->info.out_color_space = JCS_RGB;
     jpeg_start_decompress(&job->info);
     const int width = static_cast<int>(job->info.output_width);
     const int height = static_cast<int>(job->info.output_height);
-    if (width <= 0 || height <= 0 || width > kMaxSide || height > kMaxSide || job->info.output_components != 3)
+    if (width <= 0 || height <= 0 || job->info.output_components != 3)
         return false;
     job->stride = static_cast<std::size_t>(Dib::strideFor(width, 24));
     job->bytes.assign(40 + job->stride * static_cast<std::size_t>(height), 0);

@@ -60,6 +60,10 @@ enum LinkKind : std::uint8_t {
     kLinkRecite = 5,   // "sura,first aya,last aya"
 };
 
+// The largest side of a picture that the engine decodes; a header that
+// claims more is taken for damage.
+inline constexpr int kMaxPictureSide = 4096;
+
 // A gradient's 10 bytes in the picture table, instead of a picture.
 inline constexpr int kGradientSize = 10;
 

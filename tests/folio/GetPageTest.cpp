@@ -279,14 +279,21 @@ TEST_F(BookPages, MissingAndDamagedPicturesLeaveTheRestOfThePage)
     damagedJpeg.resize(40);
     std::vector<std::uint8_t> damagedPng = encoded(halves(), "PNG");
     damagedPng.resize(damagedPng.size() / 2);
+    // A JPEG and a PNG whose headers claim more than a picture of a book has.
+    QImage wide(sdf::kMaxPictureSide + 1, 2, QImage::Format_RGB888);
+    wide.fill(Qt::red);
+    const std::vector<std::uint8_t> hugeJpeg = encoded(wide, "JPG");
+    const std::vector<std::uint8_t> hugePng = encoded(wide.transformed(QTransform().rotate(90)), "PNG");
     writers::SdfBookOut b = book(1);
-    b.pictures = {{}, damagedJpeg, damagedPng, {'B', 'M', 1, 2}};
-    for (std::int16_t i = 0; i < 4; ++i)
+    b.pictures = {{}, damagedJpeg, damagedPng, {'B', 'M', 1, 2}, hugeJpeg, hugePng};
+    for (std::int16_t i = 0; i < 6; ++i)
         b.pages[0].blocks.push_back({shape(sdf::kPicture, i * 100 * kPx, 0, 50 * kPx, 50 * kPx, 0, 0, 0, i), {}});
     b.pages[0].blocks.push_back({shape(sdf::kRectangle, 0, 200 * kPx, 50 * kPx, 50 * kPx, 0, 0, kGreen), {}});
     const DibHandle page = draw(b);
     ASSERT_NE(page, nullptr);
     EXPECT_EQ(messages, std::vector<std::string>{"A Picture not found"});
+    for (int i = 1; i < 6; ++i)
+        EXPECT_EQ(pixel(*page, i * 100 + 25, 25), kPage) << "picture " << i;
     EXPECT_EQ(pixel(*page, 25, 225), kGreen);
 }
 

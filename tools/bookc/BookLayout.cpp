@@ -272,6 +272,9 @@ private:
         const QSize size = reader.size();
         if (!size.isValid() || size.isEmpty())
             throw SourceError(item.where + ": " + item.file + " is not a picture that can be read");
+        if (size.width() > sdf::kMaxPictureSide || size.height() > sdf::kMaxPictureSide)
+            throw SourceError(item.where + ": " + item.file + " is larger than " + std::to_string(sdf::kMaxPictureSide) +
+                              " pixels a side");
         std::ifstream in(item.file, std::ios::binary);
         m_book.pictures.emplace_back(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
         l.picture = static_cast<int>(m_book.pictures.size() - 1);
