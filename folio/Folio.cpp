@@ -28,9 +28,10 @@ void installFonts(folio::Book& book, CPixkit& installed)
 
 long Folio::setFile(const char* fileName, bool withFonts)
 {
+    // The drawing fonts go before the installed fonts they were loaded from.
+    m_fonts.clear();
     m_book.reset();
     m_installed.reset();
-    m_fonts.clear();
     m_pageScale = 0;
     long error = 0;
     std::unique_ptr<folio::BookFile> file = folio::BookFile::open(fileName, &error);
