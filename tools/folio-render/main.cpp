@@ -16,6 +16,7 @@
 #include "bookc/BookText.h"
 
 #include "pixkit/FileException.h"
+#include "qalora/CodePage1256.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -23,6 +24,7 @@
 
 #include <charconv>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -148,7 +150,11 @@ int info(Folio& folio)
 {
     std::cout << "pages " << folio.getNoOfPages() << "\n";
     std::cout << "page size " << folio.pageWidth() << " x " << folio.pageHeight() << "\n";
-    std::cout << "comment " << folio.getComment() << "\n";
+    // The comment is book text in code page 1256; the terminal reads UTF-8.
+    const std::optional<std::u16string> comment = fromCodePage1256(folio.getComment());
+    std::cout << "comment "
+              << (comment ? QString::fromStdU16String(*comment).toStdString() : "(not code page 1256 text)")
+              << "\n";
     for (const std::string& face : folio.fontNames())
         std::cout << "font " << face << "\n";
     const std::vector<std::int32_t> pictures = folio.pictureSizes();
