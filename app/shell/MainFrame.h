@@ -69,8 +69,6 @@ public:
     QString dataFolder() const override { return m_dataFolder; }
     std::vector<std::int32_t> tafseerBookmarks() const override;
     void keepTafseerBookmarks(const std::vector<std::int32_t>& oldestFirst) override;
-    TafseerPlace lastTafseerPlace() const override { return m_lastTafseerPlace; }
-    void keepLastTafseerPlace(const TafseerPlace& place) override { m_lastTafseerPlace = place; }
     void tafseerWindowClosed(CTafseerDlg* window) override;
     const std::vector<CTafseerDlg*>& tafseerWindows() const { return m_tafseerWindows; }
     // The sura and aya the reader is at: the one recited, or in the one-aya
@@ -143,5 +141,4 @@ private:
     long m_nextStart = -1; // the first id of the segment to play next; −1 when none is known
     QString m_dataFolder;
     std::vector<CTafseerDlg*> m_tafseerWindows;
-    TafseerPlace m_lastTafseerPlace{0, 0, 1};
 };

@@ -236,7 +236,6 @@ void CTafseerDlg::showCurrentAya()
         aya = count;
         setAyaInBox(aya);
     }
-    m_aya = aya;
     if (!entry()) {
         showNotice(QStringLiteral("لا تفسير في مجلد البيانات"));
         return;
@@ -286,7 +285,6 @@ void CTafseerDlg::showSuraHeader()
         showNotice(m_reader.lastError());
         return;
     }
-    m_suraHeader = *header;
     showInPane(*header);
     if (m_splitter)
         m_splitter->SetAyas(sura(), 1, 1);

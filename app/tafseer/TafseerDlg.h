@@ -132,9 +132,7 @@ private:
     TafseerBookmarks m_bookmarks;
     int m_tafseer = -1;
     QString m_text;
-    QString m_suraHeader;
     int m_suraIndex = 0;
-    int m_aya = 1;
     int m_first = 1;
     int m_last = 1;
     int m_ayaListSura = -1;

@@ -210,7 +210,6 @@ void CTafseerDlg::mouseReleaseEvent(QMouseEvent*)
 void CTafseerDlg::closeEvent(QCloseEvent* event)
 {
     m_host.keepTafseerBookmarks(m_bookmarks.oldestFirst());
-    m_host.keepLastTafseerPlace({m_tafseer, m_suraIndex, ayaInBox()});
     event->accept();
     m_host.tafseerWindowClosed(this);
 }

@@ -1,10 +1,7 @@
 #pragma once
 // What the tafseer windows ask of the program around them: the structure
 // tables, the renderer whose engine draws the ayas, the data folder, the
-// stored tafseer bookmarks and where the last window stood, and to be told
-// when a window closes.
-
-#include "TafseerBookmarks.h"
+// stored tafseer bookmarks, and to be told when a window closes.
 
 #include <QString>
 
@@ -24,9 +21,6 @@ public:
     // The bookmarks, oldest first.
     virtual std::vector<std::int32_t> tafseerBookmarks() const = 0;
     virtual void keepTafseerBookmarks(const std::vector<std::int32_t>& oldestFirst) = 0;
-    // The sura and aya the last tafseer window showed when it closed.
-    virtual TafseerPlace lastTafseerPlace() const = 0;
-    virtual void keepLastTafseerPlace(const TafseerPlace& place) = 0;
     // `window` has closed; the host deletes it later.
     virtual void tafseerWindowClosed(CTafseerDlg* window) = 0;
 };

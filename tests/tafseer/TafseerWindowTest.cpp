@@ -188,6 +188,13 @@ TEST_F(TafseerWindow, FloatsWithTheAyasAboveUpToThreeWindows)
     ayas.repaint();
     EXPECT_EQ(ayas.drawings(), drawn + 1);
     w.splitter()->setSizes({300, 300});
+    // A short aya leaves the scroll bar without range.
+    w.ShowAya(112, 1);
+    ayas.repaint();
+    EXPECT_GT(ayas.imageHeight(), 0);
+    EXPECT_EQ(ayas.scrollBar()->maximum(), 0);
+    w.ShowAya(2, 255);
+    ayas.repaint();
     EXPECT_EQ(w.textPane().textBox()->layoutDirection(), Qt::LeftToRight);
     EXPECT_TRUE(w.textPane().text().contains(QStringLiteral("Allah - there is no deity except Him")));
     saveScreen(w, "tafseer-floating.png");
