@@ -13,6 +13,7 @@
 #include "shell/MainFrame.h"
 #include "shell/TempHome.h"
 #include "skins/SkinLibrary.h"
+#include "tafseer/FontDialog.h"
 #include "tafseer/SplitterFrame.h"
 #include "tafseer/TafseerDlg.h"
 #include "tafseer/TafseerView.h"
@@ -28,6 +29,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
 
@@ -309,6 +311,35 @@ TEST_F(TafseerWindow, BookmarksSurviveARestart)
     actions[2]->trigger();
     EXPECT_EQ(w.sura(), 36);
     EXPECT_EQ(w.ayaList()->lineEdit()->text(), CTafseerDlg::kNoAya);
+}
+
+TEST_F(TafseerWindow, TheFontDialogChangesTheTextsFontAndColours)
+{
+    open(shell::defaultSettings());
+    frame->command(cmd::Tafseer);
+    CTafseerDlg& w = window();
+    const TafseerStyle before = w.textPane().GetStyle();
+    EXPECT_EQ(before.background, QColor(255, 255, 230));
+    EXPECT_EQ(before.text, QColor(Qt::black));
+    CMyFontDialog dialog(before, QFontDatabase::Latin, &w);
+    // Both lists offer the fourteen colours and start on the current ones.
+    ASSERT_EQ(dialog.textColours()->count(), 14);
+    EXPECT_EQ(dialog.textColours()->colour(), before.text);
+    EXPECT_EQ(dialog.backgroundColours()->colour(), before.background);
+    dialog.textColours()->setCurrentIndex(6);        // blue
+    dialog.backgroundColours()->setCurrentIndex(9);  // light cyan
+    dialog.sizeBox()->setValue(20);
+    const TafseerStyle chosen = dialog.style();
+    EXPECT_EQ(chosen.text, QColor(0, 0, 255));
+    EXPECT_EQ(chosen.background, QColor(200, 255, 255));
+    EXPECT_EQ(chosen.pointSize, 20);
+    w.ShowAya(1, 2, CTafseerDlg::kKeepTafseer, chosen);
+    const TafseerStyle after = w.textPane().GetStyle();
+    EXPECT_EQ(after.text, chosen.text);
+    EXPECT_EQ(after.background, chosen.background);
+    EXPECT_EQ(after.font.pointSize(), 20);
+    EXPECT_EQ(w.textPane().textBox()->palette().color(QPalette::Base), QColor(200, 255, 255));
+    EXPECT_EQ(w.GetPosition().style.text, chosen.text);
 }
 
 // A data folder of the compiled data with a tafseer file of ours in place
