@@ -9,6 +9,8 @@
 #include <QDialog>
 #include <QFontDatabase>
 
+#include <vector>
+
 class QFontComboBox;
 class QSpinBox;
 

@@ -6,8 +6,6 @@
 #include "TafseerView.h"
 
 #include <QComboBox>
-#include <QIntValidator>
-#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
@@ -52,7 +50,6 @@ CTafseerDlg::CTafseerDlg(TafseerHost& host, Layout layout, int sura, int aya, QW
 {
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("التفسير"));
-    setAttribute(Qt::WA_DeleteOnClose, false);
     if (m_layout == Floating) {
         m_splitter = new CSplitterFrame(host.renderer(), this);
         setMinimumWidth(kMinimumWidth);

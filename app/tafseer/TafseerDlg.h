@@ -23,7 +23,6 @@
 class CSplitterFrame;
 class CTafseerView;
 class QComboBox;
-class QLabel;
 class QMenu;
 class QPushButton;
 class TafseerHost;
