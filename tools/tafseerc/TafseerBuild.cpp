@@ -166,7 +166,9 @@ void buildTafseerFiles(const std::string& sources, const std::string& out)
             headers.push_back(header(s));
         const writers::TafseerOut file = oneTextAnAya(credit + "\r\n" + licence, headers, suras);
         writers::writeFile(out + "/" + t.file, writers::tafseerFile(file));
-        catalogue.push_back({slot++, t.file, 2, t.leftToRight, t.name, credit});
+        // A left-to-right translation titles its ayas with its own sura
+        // names; a right-to-left one as the Arabic tafseers do.
+        catalogue.push_back({slot++, t.file, t.leftToRight ? 2 : 0, t.leftToRight, t.name, credit});
         notice += std::string("- ") + t.file + ": " + credit + (file.utf8 ? " (UTF-8)\n" : "\n");
     }
     write(out + "/" + writers::kTafseerCatalogueFile, writers::tafseerCatalogue(catalogue));
