@@ -141,4 +141,5 @@ private:
     long m_nextStart = -1; // the first id of the segment to play next; −1 when none is known
     QString m_dataFolder;
     std::vector<CTafseerDlg*> m_tafseerWindows;
+    std::pair<int, int> m_tafseerAya{0, 0}; // the current aya the windows were last moved to
 };

@@ -38,7 +38,8 @@ std::pair<int, int> MainFrame::currentAya() const
 
 void MainFrame::openTafseer()
 {
-    const auto [sura, aya] = currentAya();
+    m_tafseerAya = currentAya();
+    const auto [sura, aya] = m_tafseerAya;
     if (!m_settings.severalTafseerWindows) {
         // One docked strip, which the command opens and closes.
         const auto docked = std::ranges::find(m_tafseerWindows, CTafseerDlg::Docked, &CTafseerDlg::layout);
@@ -78,9 +79,12 @@ void MainFrame::placeDockedTafseer()
 
 void MainFrame::followCurrentAya()
 {
-    if (m_tafseerWindows.empty())
+    // A page drawn again, or another layout of the same place, leaves the
+    // windows where their reader took them.
+    if (m_tafseerWindows.empty() || currentAya() == m_tafseerAya)
         return;
-    const auto [sura, aya] = currentAya();
+    m_tafseerAya = currentAya();
+    const auto [sura, aya] = m_tafseerAya;
     for (CTafseerDlg* window : m_tafseerWindows)
         window->ShowAya(sura, aya);
 }

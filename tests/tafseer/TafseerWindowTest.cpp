@@ -150,6 +150,11 @@ TEST_F(TafseerWindow, FollowsTheCurrentAya)
     settle();
     EXPECT_EQ(std::pair(window().sura(), window().firstAya()), frame->currentAya());
     EXPECT_NE(id, frame->recitationAyaId());
+    // Where the reader took the window stays while the current aya does not move.
+    window().ShowAya(10, 5);
+    frame->pageView().RequestPage(0, true, false);
+    settle();
+    EXPECT_EQ(std::pair(window().sura(), window().firstAya()), std::pair(10, 5));
 }
 
 TEST_F(TafseerWindow, FloatsWithTheAyasAboveUpToThreeWindows)
