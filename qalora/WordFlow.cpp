@@ -9,6 +9,12 @@ namespace {
 // The space set before the first word of each source line, glyph units.
 constexpr double kSourceLineGap = 400;
 
+// The aya's end marker: the word that ends a section and has no letters.
+bool ayaEndMarker(const QDFWordTree& word)
+{
+    return word.word.kind == qdf::kSectionEndWord && word.text.empty();
+}
+
 } // namespace
 
 long flowLineStart(int layoutWidth)
@@ -40,7 +46,19 @@ WordFlow flowWords(const std::vector<FlowPart>& parts, const FlowFrame& frame)
             // line, unless it is alone there and cannot fit any line.
             if (roundHalf(x * unit) < leftLimit && lineHasWords) {
                 flow.lines.push_back({flow.lines.back().baseline + kFlowLinePitch, 0});
-                x = lineStart - word.word.width;
+                const int newLine = static_cast<int>(flow.lines.size()) - 1;
+                const std::size_t n = flow.words.size();
+                // An aya's end marker never opens a line: the word before it
+                // goes down with it, unless that word is alone on its line.
+                if (ayaEndMarker(word) && n >= 2 && flow.words[n - 2].outputLine == newLine - 1) {
+                    FlowWord& carried = flow.words.back();
+                    const double distance = x - carried.x;
+                    carried.x = lineStart - carried.word->word.width;
+                    carried.outputLine = newLine;
+                    x = carried.x + distance;
+                } else {
+                    x = lineStart - word.word.width;
+                }
             }
             flow.words.push_back({&word, part.page, part.line, i, x, static_cast<int>(flow.lines.size()) - 1});
             lineHasWords = true;

@@ -2,7 +2,8 @@
 // Re-flows a run of mushaf words to another width: the words of each source
 // line keep their distances from one another, a line of output is filled
 // from the right until a word would start left of the left limit, and each
-// source line begins one word space after the one before it.
+// source line begins one word space after the one before it. An aya's end
+// marker never begins an output line: it takes the word before it along.
 
 #include "qalora/QdfRecords.h"
 

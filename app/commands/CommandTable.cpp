@@ -21,7 +21,7 @@ constexpr CommandInfo kCommands[] = {
     {OneAya, "ONEAYA", F, InQuran},
     {TajweedMarks, "TAJMARK", F, InQuran},
     {Hints, "HINTS", F, InQuran},
-    {Tafseer, "TAFSEER", F, NotYet},
+    {Tafseer, "TAFSEER", F, InQuran},
     {MemorisationBook, "TAHFEEDHBOOK", F, NotYet},
     {TajweedBook, "TAJBOOK", F, NotYet},
     {MinistryBooks, "MINISTRYBOOK", F, NotYet},

@@ -88,6 +88,7 @@ void PageView::RequestPage(short page, bool force, bool resetScroll)
     if (page == 0)
         page = static_cast<short>(m_position.page);
     m_currentPage = page;
+    emit pageRequested();
     if (resetScroll && !m_keepScrollOnce)
         m_scrollOffset = 0;
     m_keepScrollOnce = false;

@@ -161,6 +161,8 @@ public:
 
 signals:
     void firstFacingPagesPainted();
+    // The view asked for the page of a new position.
+    void pageRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -65,6 +65,10 @@ MainFrame::MainFrame(const shell::Settings& settings, const QString& dataFolder,
             openGoToAya();
     });
     createButtons();
+    // The tafseer windows follow the reader, once the view is done moving.
+    m_dataFolder = dataFolder;
+    connect(m_view, &PageView::pageRequested, this, &MainFrame::followCurrentAya, Qt::QueuedConnection);
+    connect(this, &MainFrame::ayaChanged, this, &MainFrame::followCurrentAya);
     // Page Down and Page Up turn the pages wherever the focus is.
     for (auto [key, id] : {std::pair{Qt::Key_PageDown, cmd::NextPage}, std::pair{Qt::Key_PageUp, cmd::PreviousPage}})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, id = id] { command(id); });
@@ -194,6 +198,9 @@ void MainFrame::command(int id)
     case cmd::GoToSuraAya:
         openGoToAya();
         break;
+    case cmd::Tafseer:
+        openTafseer();
+        break;
     case cmd::GoToJuzHizb: {
         CGotoJuzuHezebDlg dialog(m_tables, ayaLocator(), navigator(), this);
         dialog.exec();
@@ -263,6 +270,7 @@ shell::Settings MainFrame::currentSettings() const
     shell::Settings s = m_settings;
     takeViewOptions(s, m_view->options());
     s.volume = m_voxline.GetVolume();
+    s.bookmarks[shell::kTafseerBookmarks] = openTafseerBookmarks();
     return s;
 }
 
@@ -281,6 +289,7 @@ void MainFrame::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     m_view->setGeometry(kBorder, kBorder, width() - kBorder - kRightBorder, height() - 2 * kBorder);
     placeButtons();
+    placeDockedTafseer();
 }
 
 void MainFrame::paintEvent(QPaintEvent*)

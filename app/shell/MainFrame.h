@@ -10,6 +10,7 @@
 #include "navigation/QuranTables.h"
 #include "pageview/PageView.h"
 #include "Settings.h"
+#include "tafseer/TafseerHost.h"
 
 #include "voxline/Voxline.h"
 
@@ -17,12 +18,14 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 class SkinButton;
 class SkinLibrary;
 class QMenu;
+class CTafseerDlg;
 
-class MainFrame : public QWidget, public PageViewHost {
+class MainFrame : public QWidget, public PageViewHost, public TafseerHost {
     Q_OBJECT
 public:
     // Starts from `settings` and opens the data of `dataFolder`; throws what
@@ -39,7 +42,7 @@ public:
     cmd::State commandState() const { return {}; }
 
     PageView& pageView() { return *m_view; }
-    MTSQTEngine& renderer() { return m_renderer; }
+    MTSQTEngine& renderer() override { return m_renderer; }
     SkinButton* button(int id) const;
     // The settings as they stand now, for saving.
     shell::Settings currentSettings() const;
@@ -59,6 +62,18 @@ public:
     bool startsWithBasmala() const override { return m_settings.basmala; }
 
     bool paused() const { return m_paused; }
+
+    // The tafseer windows: the docked strip under the page, or up to three
+    // floating windows, as the several-tafseer-windows option says.
+    static constexpr int kMostFloatingTafseers = 3;
+    QString dataFolder() const override { return m_dataFolder; }
+    std::vector<std::int32_t> tafseerBookmarks() const override;
+    void keepTafseerBookmarks(const std::vector<std::int32_t>& oldestFirst) override;
+    void tafseerWindowClosed(CTafseerDlg* window) override;
+    const std::vector<CTafseerDlg*>& tafseerWindows() const { return m_tafseerWindows; }
+    // The sura and aya the reader is at: the one recited, or in the one-aya
+    // layout the one shown, else the first of the page shown.
+    std::pair<int, int> currentAya() const;
 
 signals:
     // The current sura and aya (1-based) changed: the recited or selected
@@ -100,6 +115,11 @@ private:
     void showButtonStates();
     void showAbout();
     void openGoToAya();
+    void openTafseer();
+    void placeDockedTafseer();
+    void followCurrentAya();
+    // The stored tafseer bookmarks, or those of the last open tafseer window.
+    shell::BookmarkList openTafseerBookmarks() const;
     bool enabled(int id) const { return cmd::enabled(id, commandState()); }
     ViewLayout viewLayout() const;
     AyaLocator ayaLocator();
@@ -119,4 +139,7 @@ private:
     bool m_reciting = false;
     bool m_paused = false;
     long m_nextStart = -1; // the first id of the segment to play next; −1 when none is known
+    QString m_dataFolder;
+    std::vector<CTafseerDlg*> m_tafseerWindows;
+    std::pair<int, int> m_tafseerAya{0, 0}; // the current aya the windows were last moved to
 };

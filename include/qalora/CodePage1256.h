@@ -18,3 +18,12 @@ QALORA_API std::optional<std::u16string> fromCodePage1256(std::string_view text)
 // in the compiler's README). Characters with no place in the glossary (a dot
 // below) are dropped.
 QALORA_API std::string toCodePage1256(std::u32string_view source);
+
+// Any text of the code page, every byte by the whole code page: controls
+// and ASCII as they are, the upper half as its Arabic, Persian, Urdu,
+// punctuation and Latin characters.
+QALORA_API std::u16string decodeCodePage1256(std::string_view text);
+
+// A Unicode text in the code page, character for character; none when a
+// character has no byte in it.
+QALORA_API std::optional<std::string> encodeCodePage1256(std::u32string_view text);

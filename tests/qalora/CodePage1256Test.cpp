@@ -81,4 +81,56 @@ TEST(CodePage1256, LetterTableReadsTheSameBothWays)
     EXPECT_EQ(letters, 26 + 10 + 1);
 }
 
+TEST(CodePage1256, DecodesEveryByteOfTheWholePage)
+{
+    const struct {
+        const char* what;
+        std::string bytes;
+        std::u16string text;
+    } cases[] = {
+        {"line ends and ASCII", "a\r\nZ~", u"a\r\nZ~"},
+        {"letters", "\xC7\xE1\xE1\xE5", u"\u0627\u0644\u0644\u0647"},
+        {"vowel signs", "\xF0\xF1\xF2\xF3\xF5\xF6\xF8\xFA", u"\u064B\u064C\u064D\u064E\u064F\u0650\u0651\u0652"},
+        {"Arabic comma, semicolon, question mark", "\xA1\xBA\xBF", u"\u060C\u061B\u061F"},
+        {"Latin letters between the Arabic ones", "\xE0\xE2\xE7\xE9\xF4\xFB", u"\u00E0\u00E2\u00E7\u00E9\u00F4\u00FB"},
+        {"quotes and dashes", "\x91\x92\x93\x94\x96\x97\x85", u"\u2018\u2019\u201C\u201D\u2013\u2014\u2026"},
+        {"Urdu letters", "\x81\x8A\x98\xC0\xFF", u"\u067E\u0679\u06A9\u06C1\u06D2"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(decodeCodePage1256(c.bytes), c.text);
+    }
+}
+
+TEST(CodePage1256, EncodesExactlyOrNotAtAll)
+{
+    const struct {
+        const char* what;
+        std::u32string text;
+        std::optional<std::string> bytes;
+    } cases[] = {
+        {"English with quotes", U"\u201CAllah\u201D \u2014 Lord", "\x93" "Allah\x94 \x97 Lord"},
+        {"French accents", U"\u00E0 \u00E9t\u00E9 \u0153uvre", "\xE0 \xE9t\xE9 \x9Cuvre"},
+        {"Arabic with vowels", U"\u0628\u0650\u0633\u0652\u0645\u0650", "\xC8\xF6\xD3\xFA\xE3\xF6"},
+        {"Spanish acute a", U"est\u00E1", std::nullopt},
+        {"Cyrillic", U"\u041E", std::nullopt},
+        {"a Quranic form", U"\u0671", std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(encodeCodePage1256(c.text), c.bytes);
+    }
+}
+
+TEST(CodePage1256, TheWholePageReadsTheSameBothWays)
+{
+    for (int b = 0; b < 256; ++b) {
+        const std::string byte(1, static_cast<char>(b));
+        const std::u16string text = decodeCodePage1256(byte);
+        SCOPED_TRACE(b);
+        ASSERT_EQ(text.size(), 1u);
+        EXPECT_EQ(encodeCodePage1256(std::u32string(1, text[0])), byte);
+    }
+}
+
 } // namespace

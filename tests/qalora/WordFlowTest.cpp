@@ -62,6 +62,37 @@ TEST(WordFlow, AWordWiderThanTheLineStaysAlone)
     EXPECT_EQ(flow.lines[0].leftover, 0);
 }
 
+TEST(WordFlow, AnAyaEndMarkerTakesTheWordBeforeItToTheNextLine)
+{
+    // The third word, the marker, would start at 2225 - 2400 < 75.
+    QDFLineTree a = sourceLine({2400, 1200, 0}, 300);
+    a.words[2].word.kind = qdf::kSectionEndWord;
+    const qalora::WordFlow marked = qalora::flowWords({{5, 2, &a, 0, 2}}, kFrame);
+    ASSERT_EQ(marked.lines.size(), 2u);
+    EXPECT_EQ(marked.words[0].outputLine, 0);
+    EXPECT_EQ(marked.words[1].outputLine, 1);
+    EXPECT_EQ(marked.words[2].outputLine, 1);
+    EXPECT_DOUBLE_EQ(marked.words[1].x, 2925 - 300);
+    EXPECT_DOUBLE_EQ(marked.words[2].x, 2925 - 300 - 1200); // its distance in the source
+    EXPECT_EQ(marked.lines[0].leftover, 2225 - 75);
+
+    // A word that ends a section but has letters wraps alone.
+    a.words[2].text = {0xC7};
+    const qalora::WordFlow lettered = qalora::flowWords({{5, 2, &a, 0, 2}}, kFrame);
+    EXPECT_EQ(lettered.words[1].outputLine, 0);
+    EXPECT_EQ(lettered.words[2].outputLine, 1);
+}
+
+TEST(WordFlow, AMarkerAfterAWordAloneOnItsLineWrapsAlone)
+{
+    QDFLineTree a = sourceLine({2000, 0}, 2000);
+    a.words[1].word.kind = qdf::kSectionEndWord;
+    const qalora::WordFlow flow = qalora::flowWords({{5, 0, &a, 0, 1}}, kFrame);
+    ASSERT_EQ(flow.lines.size(), 2u);
+    EXPECT_EQ(flow.words[0].outputLine, 0);
+    EXPECT_EQ(flow.words[1].outputLine, 1);
+}
+
 TEST(MarkSpread, MovesMarksThatShareALine)
 {
     struct Case {

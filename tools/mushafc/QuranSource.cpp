@@ -14,6 +14,7 @@ namespace mushafc {
 
 namespace {
 
+const char* const kPackage = "node_modules/quran-json";
 const char* const kTextFile = "node_modules/quran-json/dist/quran.json";
 const char* const kListsFile = "node_modules/quran-meta/src/lists/HafsLists.ts";
 
@@ -71,11 +72,14 @@ std::string toUtf8(const std::u32string& text)
     return QString::fromStdU32String(text).toStdString();
 }
 
-std::vector<SourceSura> readQuranText(const std::string& folder)
+namespace {
+
+// The suras of a quran-json file, each aya's text taken from `field`.
+std::vector<SourceSura> readSuras(const std::string& folder, const std::string& file, const char* field)
 {
-    const std::string where = folder + "/" + kTextFile;
+    const std::string where = folder + "/" + file;
     QJsonParseError error;
-    const QJsonDocument doc = QJsonDocument::fromJson(readWhole(folder, kTextFile), &error);
+    const QJsonDocument doc = QJsonDocument::fromJson(readWhole(folder, file.c_str()), &error);
     if (error.error != QJsonParseError::NoError)
         throw SourceError(where + ": " + error.errorString().toStdString());
     const QJsonArray suras = doc.array();
@@ -85,9 +89,12 @@ std::vector<SourceSura> readQuranText(const std::string& folder)
     int ayaTotal = 0;
     for (const QJsonValue& s : suras) {
         SourceSura sura;
-        sura.name = s.toObject().value("name").toString().toStdU32String();
-        for (const QJsonValue& v : s.toObject().value("verses").toArray()) {
-            const QString text = v.toObject().value("text").toString();
+        const QJsonObject object = s.toObject();
+        sura.name = object.value("name").toString().toStdU32String();
+        sura.transliteration = object.value("transliteration").toString().toStdU32String();
+        sura.translation = object.value("translation").toString().toStdU32String();
+        for (const QJsonValue& v : object.value("verses").toArray()) {
+            const QString text = v.toObject().value(field).toString();
             if (text.isEmpty())
                 throw SourceError(where + ": an empty aya in sura " + std::to_string(result.size() + 1));
             sura.ayas.push_back(text.toStdU32String());
@@ -98,6 +105,24 @@ std::vector<SourceSura> readQuranText(const std::string& folder)
     if (ayaTotal != qdf::kAyas)
         throw SourceError(where + ": " + std::to_string(ayaTotal) + " ayas, expected 6236");
     return result;
+}
+
+} // namespace
+
+std::vector<SourceSura> readQuranText(const std::string& folder)
+{
+    return readSuras(folder, kTextFile, "text");
+}
+
+std::vector<SourceSura> readTranslation(const std::string& folder, const std::string& language)
+{
+    return readSuras(folder, std::string(kPackage) + "/dist/quran_" + language + ".json",
+                     language == "transliteration" ? "transliteration" : "translation");
+}
+
+std::string quranJsonFolder(const std::string& folder)
+{
+    return folder + "/" + kPackage;
 }
 
 DivisionStarts readDivisionStarts(const std::string& folder)

@@ -16,6 +16,8 @@ struct SourceError : std::runtime_error {
 
 struct SourceSura {
     std::u32string name;
+    std::u32string transliteration; // the name in Latin letters
+    std::u32string translation;     // the name translated, in a translation's file
     std::vector<std::u32string> ayas;
 };
 
@@ -30,6 +32,13 @@ struct DivisionStarts {
 // The sources folder holds node_modules/quran-json and node_modules/quran-meta.
 std::vector<SourceSura> readQuranText(const std::string& sourcesFolder);
 DivisionStarts readDivisionStarts(const std::string& sourcesFolder);
+
+// A translation of quran-json (`language` "en", "fr", …, or
+// "transliteration"), one text an aya, with the suras' names.
+std::vector<SourceSura> readTranslation(const std::string& sourcesFolder, const std::string& language);
+
+// The quran-json package's folder under the sources folder.
+std::string quranJsonFolder(const std::string& sourcesFolder);
 
 std::u32string fromUtf8(const std::string& text);
 std::string toUtf8(const std::u32string& text);

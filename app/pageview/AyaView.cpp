@@ -1,0 +1,105 @@
+#include "AyaView.h"
+
+#include "pixkit/FileException.h"
+
+#include <QPainter>
+#include <QScrollBar>
+#include <QWheelEvent>
+
+namespace {
+
+constexpr std::uint32_t kInk = 0x000000;
+constexpr std::uint32_t kPageColour = 0xE6FFFF; // 0x00BBGGRR
+const QColor kBackground(255, 255, 230);
+// The last rows of the picture are the filter's cut edge.
+constexpr int kCutRows = 4;
+
+} // namespace
+
+CAyaView::CAyaView(MTSQTEngine& renderer, QWidget* parent) : QWidget(parent), m_renderer(renderer)
+{
+    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->setSingleStep(kScrollStep);
+    m_scrollBar->setRange(0, 0);
+    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
+        m_scrollOffset = value;
+        update();
+    });
+}
+
+void CAyaView::SetAyas(int sura, int firstAya, int lastAya)
+{
+    m_scrollOffset = 0;
+    m_empty = firstAya == -1 && lastAya == -1;
+    m_sura = sura;
+    m_firstAya = firstAya;
+    m_lastAya = lastAya;
+    m_image = QImage();
+    m_imageWanted = !m_empty;
+    if (sura != m_drawnSura || firstAya != m_drawnFirst || lastAya != m_drawnLast) {
+        m_drawnSura = sura;
+        m_drawnFirst = firstAya;
+        m_drawnLast = lastAya;
+        update();
+    }
+}
+
+void CAyaView::makeImage()
+{
+    m_imageWanted = false;
+    ++m_drawings;
+    m_failure.clear();
+    try {
+        const DibHandle dib = m_renderer.useEngine()->DrawIya(
+            static_cast<short>(m_sura), static_cast<short>(m_firstAya), static_cast<short>(m_lastAya), kImageWidth,
+            kImageHeight, kInk, kPageColour, 0, 0, 0, false, true, -1, 0);
+        if (dib)
+            m_image = dib->image().copy();
+        else
+            m_failure = tr("No picture of sura %1, ayas %2-%3").arg(m_sura).arg(m_firstAya).arg(m_lastAya);
+    } catch (const FileException& e) {
+        m_failure = QString::fromStdString(e.what());
+    }
+    updateScrollRange();
+}
+
+void CAyaView::updateScrollRange()
+{
+    const int range = std::max(0, imageHeight() - height());
+    m_scrollOffset = std::min(m_scrollOffset, range);
+    const QSignalBlocker quiet(m_scrollBar);
+    m_scrollBar->setRange(0, range);
+    m_scrollBar->setPageStep(height());
+    m_scrollBar->setValue(m_scrollOffset);
+}
+
+void CAyaView::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.fillRect(rect(), kBackground);
+    if (m_empty)
+        return;
+    if (m_image.isNull() && m_imageWanted)
+        makeImage();
+    if (!m_failure.isEmpty()) {
+        p.drawText(rect().adjusted(kScrollBarWidth + 4, 4, -4, -4), Qt::AlignTop | Qt::AlignRight, m_failure);
+        return;
+    }
+    if (m_image.isNull())
+        return;
+    const int shown = std::min(m_image.height() - kCutRows - m_scrollOffset, height());
+    if (shown > 0)
+        p.drawImage(QPoint(width() - m_image.width(), 0), m_image, QRect(0, m_scrollOffset, m_image.width(), shown));
+}
+
+void CAyaView::resizeEvent(QResizeEvent*)
+{
+    m_scrollBar->setGeometry(0, 0, kScrollBarWidth, height());
+    updateScrollRange();
+}
+
+void CAyaView::wheelEvent(QWheelEvent* event)
+{
+    m_scrollBar->setValue(m_scrollBar->value() - event->angleDelta().y() / 120 * 3 * kScrollStep);
+    event->accept();
+}

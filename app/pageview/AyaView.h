@@ -1,0 +1,60 @@
+#pragma once
+// CAyaView: one aya or a run of ayas of one sura as the page engine draws
+// them (re-flowed 520 pixels wide on the page colour), right-aligned in the
+// view with a scroll bar of its own at the left edge. The tafseer window
+// shows the explained ayas in it, the search results the found aya.
+
+#include "MTSQTEngine.h"
+
+#include <QImage>
+#include <QWidget>
+
+class QScrollBar;
+
+class CAyaView : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kImageWidth = 520;
+    static constexpr int kImageHeight = 380;
+    static constexpr int kScrollBarWidth = 16;
+    static constexpr int kScrollStep = 20;
+
+    explicit CAyaView(MTSQTEngine& renderer, QWidget* parent = nullptr);
+
+    // Ayas first-last of sura `sura`; both −1 shows nothing. The picture is
+    // made again on the next paint; the view repaints only for a new range.
+    void SetAyas(int sura, int firstAya, int lastAya);
+
+    bool empty() const { return m_empty; }
+    int scrollOffset() const { return m_scrollOffset; }
+    int imageHeight() const { return m_image.isNull() ? 0 : m_image.height(); }
+    QScrollBar* scrollBar() const { return m_scrollBar; }
+    // How many pictures the view has had drawn, and why the last one could
+    // not be (empty when it was).
+    int drawings() const { return m_drawings; }
+    const QString& failure() const { return m_failure; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+
+private:
+    void makeImage();
+    void updateScrollRange();
+
+    MTSQTEngine& m_renderer;
+    bool m_empty = true;
+    int m_sura = -1;
+    int m_firstAya = -1;
+    int m_lastAya = -1;
+    int m_drawnSura = -1;
+    int m_drawnFirst = -1;
+    int m_drawnLast = -1;
+    bool m_imageWanted = false;
+    QImage m_image;
+    int m_scrollOffset = 0;
+    QScrollBar* m_scrollBar = nullptr;
+    int m_drawings = 0;
+    QString m_failure;
+};

@@ -1,0 +1,10 @@
+#include "SplitterFrame.h"
+
+CSplitterFrame::CSplitterFrame(MTSQTEngine& renderer, QWidget* parent)
+    : QSplitter(Qt::Vertical, parent), m_ayas(new CAyaView(renderer, this)), m_text(new CTafseerView(this))
+{
+    addWidget(m_ayas);
+    addWidget(m_text);
+    setChildrenCollapsible(false);
+    setSizes({100, 100});
+}
