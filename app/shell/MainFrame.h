@@ -6,6 +6,7 @@
 // the commands of its buttons and menus.
 
 #include "commands/CommandTable.h"
+#include "memorisation/TahfeedHost.h"
 #include "navigation/NavigationTarget.h"
 #include "navigation/QuranTables.h"
 #include "pageview/PageView.h"
@@ -18,11 +19,12 @@
 #include <map>
 #include <memory>
 
+class CTahfeedDlg;
 class SkinButton;
 class SkinLibrary;
 class QMenu;
 
-class MainFrame : public QWidget, public PageViewHost {
+class MainFrame : public QWidget, public PageViewHost, public TahfeedHost {
     Q_OBJECT
 public:
     // Starts from `settings` and opens the data of `dataFolder`; throws what
@@ -34,9 +36,9 @@ public:
 
     // Carries out a command of a button or menu, when it is enabled.
     void command(int id);
-    // What the command table's enabled rules look at: the mode, and whether
-    // a book is open (there are no books yet).
-    cmd::State commandState() const { return {}; }
+    // What the command table's enabled rules look at: the mode, whether a
+    // book is open (there are no books yet) and the memorisation panel.
+    cmd::State commandState() const { return {cmd::kQuranMode, false, m_tahfeed != nullptr}; }
 
     PageView& pageView() { return *m_view; }
     MTSQTEngine& renderer() { return m_renderer; }
@@ -45,7 +47,8 @@ public:
     shell::Settings currentSettings() const;
     short commandLine() const { return m_commandLine; }
 
-    bool reciting() const override { return m_reciting; }
+    // A recitation plays, or the memorisation panel leads one.
+    bool reciting() const override { return m_reciting || m_memorising; }
     long recitationAyaId() const override { return m_recitationAyaId; }
     void clearRecitationAyaId() override { m_recitationAyaId = -1; }
     std::pair<int, int> ayaOfId(long id) const override;
@@ -60,6 +63,17 @@ public:
 
     bool paused() const { return m_paused; }
 
+    // The memorisation panel, while it is open.
+    CTahfeedDlg* memorisationPanel() const { return m_tahfeed; }
+    void goToAya(int sura, int aya) override;
+    void showSegment(long first) override;
+    void hideWords(bool hidden) override;
+    void refreshView() override;
+    void setMemorising(bool on) override;
+    void setUserPlayback(bool on) override { m_userPlayback = on; }
+    bool hidesWords() const override { return m_settings.hideTextInUsersTurn; }
+    bool pausesForRecitation() const override { return m_settings.replayMutedAsUsersTurn; }
+
 signals:
     // The current sura and aya (1-based) changed: the recited or selected
     // aya, else aya 1 of the page's sura. The memorisation and tafseer
@@ -71,6 +85,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     // The recitation player's notifications (VoxlineEvent).
     void customEvent(QEvent* event) override;
 
@@ -98,6 +113,12 @@ private:
     void placeButtons();
     void setLayoutCommand(PageView::Layout layout);
     void showButtonStates();
+    // The memorisation panel: opening it over the page, placing it for the
+    // layout, and the frame again as it was once it closes.
+    void openMemorisation();
+    void placeMemorisation();
+    void memorisationClosed();
+    void enableToolButtons();
     void showAbout();
     void openGoToAya();
     bool enabled(int id) const { return cmd::enabled(id, commandState()); }
@@ -119,4 +140,7 @@ private:
     bool m_reciting = false;
     bool m_paused = false;
     long m_nextStart = -1; // the first id of the segment to play next; −1 when none is known
+    CTahfeedDlg* m_tahfeed = nullptr;
+    bool m_memorising = false;   // the panel leads the player
+    bool m_userPlayback = false; // the panel plays the user's recording
 };
