@@ -110,11 +110,17 @@ void CTahfeedDlg::build()
     m_toSegment = numberBox(this, false);
     m_reciterTime = new QLabel(QStringLiteral("0"), this);
     m_userTime = new QLabel(QStringLiteral("0"), this);
+    for (QLabel* time : {m_reciterTime, m_userTime}) {
+        time->setAlignment(Qt::AlignCenter);
+        time->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; }").arg(QColor(skins::palette::kTealLight).name()));
+    }
     m_start = new QPushButton(this);
     m_record = new QPushButton(this);
     m_playback = new QPushButton(this);
     m_close = new QPushButton(textOf("CLOSE"), this);
     m_close->setObjectName(QStringLiteral("CLOSE"));
+    m_close->setFixedSize(24, 24);
+    m_close->setStyleSheet(QStringLiteral("QPushButton { padding: 0; min-height: 0; }"));
     m_message = new QLabel(this);
     m_message->setStyleSheet(QStringLiteral("QLabel { color: #B00000; }"));
     m_message->setWordWrap(false);
@@ -285,6 +291,12 @@ void CTahfeedDlg::fileEnded()
 {
     m_session->fileEnded();
     refresh();
+}
+
+void CTahfeedDlg::playerStopped()
+{
+    if (std::string why = m_session->playerStopped(); !why.empty())
+        act(std::move(why));
 }
 
 void CTahfeedDlg::refresh()

@@ -52,6 +52,7 @@ public:
     // The player's notifications that the frame passes on.
     bool rangeDone();
     void fileEnded();
+    void playerStopped();
 
     // The choices as the boxes show them; the boxes' own and the segments'.
     memorisation::Choices choices() const;

@@ -442,6 +442,26 @@ void TahfeedSession::fileEnded()
     m_host.setUserPlayback(false);
 }
 
+std::string TahfeedSession::playerStopped()
+{
+    if (!m_exercise && !m_guide)
+        return {};
+    int status = 0;
+    failureOf([&] { status = m_player.GetStatus(); });
+    // A later play runs: the stop was of an earlier one.
+    if ((status & Voxline::kStatusPlaying) != 0)
+        return {};
+    const std::string why = m_player.lastError();
+    if (m_exercise)
+        endExercise();
+    else {
+        // The lead ends; the microphone goes on for the user.
+        m_guide = false;
+        unmute();
+    }
+    return texts::kCannotRecite + (why.empty() ? std::string("?") : why);
+}
+
 void TahfeedSession::stopAll()
 {
     if (m_playingBack) {

@@ -97,6 +97,10 @@ public:
     bool rangeDone();
     // The playback of a file ended (1329).
     void fileEnded();
+    // The player stopped (1327). An exercise or a led recording run whose
+    // player stopped unasked (an aya file that cannot be played) ends, and
+    // this says why; empty for the end of a play the session stopped.
+    std::string playerStopped();
     // One second passed: the counters that run go on.
     void tick();
 

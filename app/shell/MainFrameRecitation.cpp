@@ -204,6 +204,8 @@ void MainFrame::recitationEvent(int code, long value)
 {
     switch (code) {
     case VoxlineEvent::kStopped:
+        if (m_tahfeed)
+            m_tahfeed->playerStopped();
         restoreIdleState();
         break;
     case VoxlineEvent::kStarted:

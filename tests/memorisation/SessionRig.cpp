@@ -22,6 +22,8 @@ bool FrameStandIn::event(QEvent* event)
         session->rangeDone();
     else if (note->code() == VoxlineEvent::kFileEnded)
         session->fileEnded();
+    else if (note->code() == VoxlineEvent::kStopped)
+        said = session->playerStopped();
     return true;
 }
 

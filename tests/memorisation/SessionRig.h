@@ -17,6 +17,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tahfeedrig {
@@ -42,6 +43,7 @@ public:
     bool memorising = false;
     bool userPlayback = false;
     std::vector<int> heard;
+    std::string said; // why the session ended when its player stopped
 
 protected:
     bool event(QEvent* event) override;

@@ -392,4 +392,21 @@ TEST_F(Session, FaultsSayWhyInOneLineAndStartNothing)
     EXPECT_EQ(session->state(), State::Idle);
 }
 
+TEST_F(Session, AnAyaThatCannotBePlayedEndsTheExerciseWithWhy)
+{
+    const std::filesystem::path damaged = path("damaged");
+    std::filesystem::copy(path("reciter"), damaged);
+    std::ofstream(damaged / "001002.wav") << "not a sound";
+    player->SetReaderFolder(501, damaged);
+    frame.hideOption = true;
+    frame.pauseOption = true;
+    ASSERT_EQ(session->startOrStop(range(1, 1, 3)), "");
+    ASSERT_TRUE(runUntilIdle());
+    EXPECT_EQ(frame.said.rfind(texts::kCannotRecite, 0), 0u) << frame.said;
+    EXPECT_NE(frame.said.find("001002.wav"), std::string::npos) << frame.said;
+    EXPECT_FALSE(session->wordsHidden());
+    EXPECT_FALSE(frame.memorising);
+    EXPECT_EQ(player->GetVolume(), 0xFFFF);
+}
+
 } // namespace
