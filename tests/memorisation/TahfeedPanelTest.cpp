@@ -4,91 +4,30 @@
 // leaves its words out during the user's turn and shows them after, and
 // closing the panel ends what it started. Screenshots go to screens/.
 
-#include "shell/CompiledFontsTest.h"
+#include "shell/ReciterFrameTest.h"
 #include "commands/CommandTable.h"
 #include "memorisation/TahfeedDlg.h"
 #include "navigation/GotoPageDlg.h"
-#include "shell/MainFrame.h"
 #include "skins/SkinButton.h"
-#include "skins/SkinLibrary.h"
-#include "support/SyntheticReciter.h"
 
-#include "voxline/TableReader.h"
-
-#include <QApplication>
 #include <QComboBox>
-#include <QDir>
-#include <QElapsedTimer>
 #include <QLabel>
 #include <QPushButton>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cstdlib>
-#include <functional>
-#include <memory>
 
 namespace {
 
 using State = memorisation::TahfeedSession::State;
 
-const TableReader& table()
-{
-    static const TableReader reader(QINDAR_DATA_DIR);
-    return reader;
-}
-
-class TahfeedPanel : public CompiledFontsTest {
+class TahfeedPanel : public ReciterFrameTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", home.filePath(QStringLiteral("device.raw")).toLocal8Bit().constData(), 1);
-        setenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit().constData(), 1);
-        // The recording file goes to the temporary folder: the test's own.
-        QDir(home.path()).mkpath(QStringLiteral("tmp"));
-        setenv("TMPDIR", home.filePath(QStringLiteral("tmp")).toLocal8Bit().constData(), 1);
-        // Ayas of one long word a section, so that a user's turn lasts while
-        // the page is drawn again.
-        std::vector<support::SyntheticAya> ayas;
-        for (int aya = 6; aya <= 8; ++aya) {
-            const auto ids = table().GetIdRange(2, aya, aya);
-            ayas.push_back(support::evenAya(2, aya, static_cast<int>(ids->last - ids->first + 1), 1, 1200, 300));
-        }
-        const std::filesystem::path reciter(home.filePath(QStringLiteral("501")).toStdString());
-        support::makeSyntheticReciter(reciter, ayas);
+    // Ayas of one long word a section, so that a user's turn lasts while
+    // the page is drawn again.
+    void SetUp() override { openFrame(2, 6, 8, 1200, 300); }
 
-        shell::Settings settings = shell::defaultSettings();
-        settings.reciterFolder501 = reciter.string();
-        settings.reciterFolder502 = reciter.string();
-        frame = std::make_unique<MainFrame>(settings, QStringLiteral(QINDAR_DATA_DIR), skins, 0);
-        frame->resize(1280, 800);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-        settle();
-    }
-
-    void settle()
-    {
-        QApplication::processEvents();
-        frame->renderer().waitUntilStopped();
-        QApplication::processEvents();
-    }
-
-    bool waitFor(const std::function<bool()>& done, int seconds)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < seconds * 1000)
-            QTest::qWait(10);
-        return done();
-    }
-
-    PageView& view() { return frame->pageView(); }
     CTahfeedDlg* panel() { return frame->memorisationPanel(); }
 
     void goToPage(int page)
@@ -137,9 +76,6 @@ protected:
         box->setEditText(box->itemText(value - 1));
     }
 
-    QTemporaryDir home;
-    SkinLibrary skins;
-    std::unique_ptr<MainFrame> frame;
 };
 
 TEST_F(TahfeedPanel, OpensOverThePageHoldingTheToolButtonsAndFollowsTheChosenAya)
