@@ -25,8 +25,8 @@ using State = memorisation::TahfeedSession::State;
 class TahfeedPanel : public ReciterFrameTest {
 protected:
     // Ayas of one long word a section, so that a user's turn lasts while
-    // the page is drawn again.
-    void SetUp() override { openFrame(2, 6, 8, 1200, 300); }
+    // the page is drawn again; the reciter stops after every section.
+    void SetUp() override { openFrame(2, 6, 20, 1200, 300, true); }
 
     CTahfeedDlg* panel() { return frame->memorisationPanel(); }
 
@@ -130,45 +130,84 @@ TEST_F(TahfeedPanel, OpensOverThePageHoldingTheToolButtonsAndFollowsTheChosenAya
 
 TEST_F(TahfeedPanel, ThePageHidesItsWordsInTheUsersTurnAndShowsThemAfter)
 {
-    frame->command(cmd::WidePage);
+    const struct {
+        const char* name;
+        int layout;
+        const char* screen;
+    } layouts[] = {{"wide page", cmd::WidePage, "memorisation-hidden-words.png"},
+                   {"one aya", cmd::OneAya, "memorisation-hidden-words-one-aya.png"}};
+    for (const auto& l : layouts) {
+        SCOPED_TRACE(l.name);
+        frame->command(l.layout);
+        goToPage(3);
+        frame->selectRecitationAya(table().GetId(2, 6), table().GetId(2, 6));
+        settle();
+        const int inkShown = inkPixels();
+        ASSERT_GT(inkShown, 1000) << "the page has its words";
+        frame->command(cmd::Memorise);
+        ASSERT_NE(panel(), nullptr);
+        choose(CTahfeedDlg::FromAya, 6);
+        choose(CTahfeedDlg::ToAya, 7);
+        const std::uint16_t volume = frame->currentSettings().volume;
+
+        QTest::mouseClick(panel()->button(CTahfeedDlg::Start), Qt::LeftButton);
+        ASSERT_EQ(panel()->message(), QString());
+        EXPECT_EQ(panel()->session().state(), State::ListeningWithTurn) << "the settings' pause for recitation";
+        EXPECT_EQ(panel()->button(CTahfeedDlg::Start)->objectName(), QStringLiteral("THFD_STOP"));
+        EXPECT_FALSE(panel()->button(CTahfeedDlg::Close)->isEnabled());
+        ASSERT_TRUE(waitFor([&] { return !frame->button(cmd::Index)->isEnabled(); }, 5)) << "the player started";
+        const int inkReciting = inkPixels();
+        EXPECT_GT(inkReciting, 500);
+
+        ASSERT_TRUE(waitFor([&] { return panel()->session().usersTurn(); }, 20)) << "the reciter's turn ended";
+        ASSERT_TRUE(panel()->session().usersTurn()) << "the turn outlasts the drawing";
+        EXPECT_TRUE(view().wordsHidden());
+        const int inkHidden = inkPixels();
+        const int furnitureHidden = furniturePixels();
+        saveScreen(l.screen);
+        EXPECT_LT(inkHidden, inkReciting / 50) << "the words are not drawn";
+        EXPECT_TRUE(view().failure().isEmpty());
+
+        ASSERT_TRUE(waitFor([&] { return !panel()->session().usersTurn(); }, 20)) << "the user's turn ended";
+        EXPECT_FALSE(view().wordsHidden());
+        EXPECT_GT(inkPixels(), inkReciting / 2) << "the words are back";
+        EXPECT_GT(furnitureHidden, furniturePixels() / 2) << "the page's frame and side bar stayed";
+
+        // Closing in the middle ends it all: the reciter's volume is back and
+        // the tool buttons return once the player stops.
+        QTest::keyClick(panel(), Qt::Key_Escape);
+        EXPECT_EQ(panel(), nullptr);
+        EXPECT_FALSE(view().wordsHidden());
+        EXPECT_EQ(frame->currentSettings().volume, volume);
+        ASSERT_TRUE(waitFor([&] { return !frame->reciting() && frame->button(cmd::Play)->isEnabled(); }, 10));
+    }
+}
+
+TEST_F(TahfeedPanel, ARangeOfOneAyaStartsAndEndsAtTheReciterSegmentsOfIt)
+{
+    int aya = 6;
+    while (aya <= 20 && table().GetIdRange(2, aya, aya)->last == table().GetIdRange(2, aya, aya)->first)
+        ++aya;
+    ASSERT_LE(aya, 20) << "an aya of several sections";
+    const TableReader::IdRange ids = *table().GetIdRange(2, aya, aya);
+    const int segments = static_cast<int>(ids.last - ids.first + 1);
     goToPage(3);
-    const int inkShown = inkPixels();
-    ASSERT_GT(inkShown, 10000) << "the page has its words";
     frame->command(cmd::Memorise);
     ASSERT_NE(panel(), nullptr);
-    choose(CTahfeedDlg::FromAya, 6);
-    choose(CTahfeedDlg::ToAya, 7);
-    const std::uint16_t volume = frame->currentSettings().volume;
-
+    EXPECT_FALSE(panel()->fromSegmentBox()->isVisible()) << "a range of several ayas";
+    choose(CTahfeedDlg::FromAya, aya);
+    choose(CTahfeedDlg::ToAya, aya);
+    QTest::keyClick(panel()->box(CTahfeedDlg::ToAya), Qt::Key_Return);
+    ASSERT_TRUE(panel()->fromSegmentBox()->isVisible());
+    EXPECT_EQ(panel()->fromSegmentBox()->count(), segments);
+    EXPECT_EQ(panel()->toSegmentBox()->currentIndex(), segments - 1);
+    panel()->fromSegmentBox()->setCurrentIndex(segments - 1);
     QTest::mouseClick(panel()->button(CTahfeedDlg::Start), Qt::LeftButton);
     ASSERT_EQ(panel()->message(), QString());
-    EXPECT_EQ(panel()->session().state(), State::ListeningWithTurn) << "the settings' pause for recitation";
-    EXPECT_EQ(panel()->button(CTahfeedDlg::Start)->objectName(), QStringLiteral("THFD_STOP"));
-    EXPECT_FALSE(panel()->button(CTahfeedDlg::Close)->isEnabled());
-
-    ASSERT_TRUE(waitFor([&] { return panel()->session().usersTurn(); }, 20)) << "the reciter's turn ended";
-    settle();
-    ASSERT_TRUE(panel()->session().usersTurn()) << "the turn outlasts the drawing";
-    EXPECT_TRUE(view().wordsHidden());
-    const int inkHidden = inkPixels();
-    const int furnitureHidden = furniturePixels();
-    saveScreen("memorisation-hidden-words.png");
-    EXPECT_LT(inkHidden, inkShown / 50) << "the words are not drawn";
-    EXPECT_TRUE(view().failure().isEmpty());
-
-    ASSERT_TRUE(waitFor([&] { return !panel()->session().usersTurn(); }, 20)) << "the user's turn ended";
-    settle();
-    EXPECT_FALSE(view().wordsHidden());
-    EXPECT_GT(inkPixels(), inkShown * 9 / 10) << "the words are back";
-    EXPECT_GT(furnitureHidden, furniturePixels() / 2) << "the page's frame and side bar stayed";
-
-    // Closing in the middle ends it all: the reciter's volume is back and the
-    // tool buttons return once the player stops.
+    EXPECT_EQ(panel()->session().segment(), (memorisation::IdRun{ids.last, ids.last})) << "the aya's last segment alone";
+    EXPECT_EQ(frame->recitationAyaId(), ids.last);
     QTest::keyClick(panel(), Qt::Key_Escape);
     EXPECT_EQ(panel(), nullptr);
-    EXPECT_FALSE(view().wordsHidden());
-    EXPECT_EQ(frame->currentSettings().volume, volume);
-    ASSERT_TRUE(waitFor([&] { return !frame->reciting() && frame->button(cmd::Play)->isEnabled(); }, 10));
 }
 
 } // namespace

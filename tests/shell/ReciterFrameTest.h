@@ -3,13 +3,15 @@
 // on the compiled data, the real player on SDL's disk driver writing into
 // the test's folder (with the timings' cache and the temporary folder
 // there), reciter 501 made of the test's ayas of sura `sura`, each section
-// one word of `wordMs` and a pause of `pauseMs`.
+// one word of `wordMs` and a pause of `pauseMs`; `timed`, its timing file
+// with those pauses too, so that the reciter stops after every section.
 
 #include "CompiledFontsTest.h"
 #include "shell/MainFrame.h"
 #include "skins/SkinLibrary.h"
 #include "support/SyntheticReciter.h"
 
+#include "voxline/SectionTimings.h"
 #include "voxline/TableReader.h"
 
 #include <QApplication>
@@ -31,7 +33,7 @@ protected:
         return reader;
     }
 
-    void openFrame(int sura, int firstAya, int lastAya, int wordMs, int pauseMs)
+    void openFrame(int sura, int firstAya, int lastAya, int wordMs, int pauseMs, bool timed = false)
     {
         ASSERT_TRUE(home.isValid());
         setenv("SDL_AUDIODRIVER", "disk", 1);
@@ -45,7 +47,9 @@ protected:
             ayas.push_back(support::evenAya(sura, aya, static_cast<int>(ids->last - ids->first + 1), 1, wordMs, pauseMs));
         }
         reciter = std::filesystem::path(home.filePath(QStringLiteral("501")).toStdString());
-        support::makeSyntheticReciter(reciter, ayas);
+        const support::SyntheticReciter made = support::makeSyntheticReciter(reciter, ayas);
+        if (timed)
+            writeTimingFile(reciter / kTimingFileName, timingsOf(made));
 
         shell::Settings settings = shell::defaultSettings();
         settings.reciterFolder501 = reciter.string();
@@ -55,6 +59,24 @@ protected:
         frame->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
         settle();
+    }
+
+    // Each section from its first word to the next one's, the last to the
+    // file's end, with the silence between them.
+    static TimingTable timingsOf(const support::SyntheticReciter& made)
+    {
+        TimingTable table;
+        for (const auto& [place, truth] : made) {
+            AyaTimes& times = table[place];
+            for (std::size_t s = 0; s < truth.voiced.size(); ++s) {
+                const bool last = s + 1 == truth.voiced.size();
+                times.sections.push_back({s == 0 ? 0 : truth.voiced[s].first,
+                                          last ? static_cast<int>(truth.lengthMs) : truth.voiced[s + 1].first});
+                if (!last)
+                    times.pausesMs.push_back(truth.voiced[s + 1].first - truth.voiced[s].second);
+            }
+        }
+        return table;
     }
 
     void settle()
