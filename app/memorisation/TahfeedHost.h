@@ -17,8 +17,8 @@ public:
     virtual void hideWords(bool hidden) = 0;
     // Draws the page at its place again.
     virtual void refreshView() = 0;
-    // A memorisation activity runs: the frame's recitation handling leaves
-    // the player's notifications to the panel and the page is not dimmed.
+    // The panel leads the reciter (an exercise, a recording run over hidden
+    // words): the page follows the panel's segments and is not dimmed.
     virtual void setMemorising(bool on) = 0;
     // The user's recording plays back: the player's sura-done is not a
     // recitation's.

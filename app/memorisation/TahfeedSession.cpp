@@ -330,13 +330,13 @@ std::string TahfeedSession::recordOrStop(const Choices& choices)
 std::string TahfeedSession::startRecordingRun(const Choices& choices)
 {
     if (!m_pause && !m_hideWords) {
-        // Nothing plays: the microphone alone.
+        // Nothing plays: the microphone alone, while the reader may turn
+        // the pages as ever.
         if (std::string failed = startRecording(); !failed.empty())
             return failed;
         m_recordingRun = true;
         m_recording = true;
         resetCounters();
-        setMemorising(true);
         return {};
     }
     // The reciter leads first, so that a recording starts only once he can;

@@ -237,14 +237,17 @@ TEST_F(Session, EachActivityHasItsStateAndButtonsAndEndsBackToIdle)
         Buttons buttons;
         bool recording;
         bool hidden;
+        bool leads; // the reciter: the page follows the session
     } cases[] = {
-        {"listening", false, false, Start, Start, State::Listening, listening, false, false},
-        {"listening with the user's turn", true, true, Start, Start, State::ListeningWithTurn, listening, false, false},
+        {"listening", false, false, Start, Start, State::Listening, listening, false, false, true},
+        {"listening with the user's turn", true, true, Start, Start, State::ListeningWithTurn, listening, false, false, true},
         {"a recording run with the pause waits for the turns", true, true, Record, Start, State::ListeningWithTurn,
-         listening, false, false},
-        {"a recording run led over hidden words", true, false, Record, Record, State::RecordingRun, recording, true, true},
-        {"a free recording", false, false, Record, Record, State::FreeRecording, recording, true, false},
-        {"the playback of the recording", false, false, Playback, Playback, State::PlayingBack, playingBack, false, false},
+         listening, false, false, true},
+        {"a recording run led over hidden words", true, false, Record, Record, State::RecordingRun, recording, true, true,
+         true},
+        {"a free recording", false, false, Record, Record, State::FreeRecording, recording, true, false, false},
+        {"the playback of the recording", false, false, Playback, Playback, State::PlayingBack, playingBack, false, false,
+         false},
     };
     auto press = [&](Action a) {
         switch (a) {
@@ -271,6 +274,7 @@ TEST_F(Session, EachActivityHasItsStateAndButtonsAndEndsBackToIdle)
         EXPECT_EQ(session->buttons(), c.buttons);
         EXPECT_EQ(session->recording(), c.recording);
         EXPECT_EQ(session->wordsHidden(), c.hidden);
+        EXPECT_EQ(frame.memorising, c.leads);
         // The other activities wait: nothing changes.
         for (Action other : {Start, Record, Playback})
             if (other != c.stop) {
