@@ -309,9 +309,14 @@ std::string TahfeedSession::startRecording()
 {
     if (!recordingFileWritable())
         return texts::kCannotWriteRecording + m_recordingFile.string();
-    if (const std::string failed = failureOf([&] { m_player.Record(m_recordingFile); }); !failed.empty())
-        return texts::kNoMicrophone + failed;
-    return {};
+    const std::string failed = failureOf([&] { m_player.Record(m_recordingFile); });
+    if (failed.empty())
+        return {};
+    // The file opens after the microphone: a failure that names it is the
+    // file's (a full folder), any other the microphone's.
+    if (failed.find(m_recordingFile.filename().string()) != std::string::npos)
+        return texts::kCannotWriteRecording + failed;
+    return texts::kNoMicrophone + failed;
 }
 
 std::string TahfeedSession::recordOrStop(const Choices& choices)
