@@ -283,6 +283,8 @@ QString CTahfeedDlg::message() const
 bool CTahfeedDlg::rangeDone()
 {
     const bool mine = m_session->rangeDone();
+    if (std::string why = m_session->takeEndReason(); !why.empty())
+        act(std::move(why));
     refresh();
     return mine;
 }
@@ -295,8 +297,10 @@ void CTahfeedDlg::fileEnded()
 
 void CTahfeedDlg::playerStopped()
 {
-    if (std::string why = m_session->playerStopped(); !why.empty())
+    m_session->playerStopped();
+    if (std::string why = m_session->takeEndReason(); !why.empty())
         act(std::move(why));
+    refresh();
 }
 
 void CTahfeedDlg::refresh()

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <fstream>
 #include <system_error>
+#include <utility>
 
 namespace memorisation {
 
@@ -235,18 +236,29 @@ bool TahfeedSession::rangeDone()
     if (!m_exercise)
         return false;
     if (!m_pause) {
-        if (!step().empty())
-            endExercise();
+        if (std::string failed = step(); !failed.empty())
+            endExerciseFor(std::move(failed));
         return true;
     }
     if (!m_usersTurn)
         usersTurnOn();
     else {
         usersTurnOff();
-        if (!step().empty())
-            endExercise();
+        if (std::string failed = step(); !failed.empty())
+            endExerciseFor(std::move(failed));
     }
     return true;
+}
+
+void TahfeedSession::endExerciseFor(std::string failure)
+{
+    endExercise();
+    m_endReason = texts::kCannotRecite + failure;
+}
+
+std::string TahfeedSession::takeEndReason()
+{
+    return std::exchange(m_endReason, {});
 }
 
 void TahfeedSession::usersTurnOn()
@@ -261,8 +273,8 @@ void TahfeedSession::usersTurnOn()
         m_recording = true;
     }
     m_userSeconds = 0;
-    if (!play(m_segmentStart, m_segmentEnd).empty())
-        endExercise();
+    if (std::string failed = play(m_segmentStart, m_segmentEnd); !failed.empty())
+        endExerciseFor(std::move(failed));
 }
 
 void TahfeedSession::usersTurnOff()
@@ -447,24 +459,26 @@ void TahfeedSession::fileEnded()
     m_host.setUserPlayback(false);
 }
 
-std::string TahfeedSession::playerStopped()
+void TahfeedSession::playerStopped()
 {
     if (!m_exercise && !m_guide)
-        return {};
+        return;
     int status = 0;
     failureOf([&] { status = m_player.GetStatus(); });
     // A later play runs: the stop was of an earlier one.
     if ((status & Voxline::kStatusPlaying) != 0)
-        return {};
-    const std::string why = m_player.lastError();
-    if (m_exercise)
-        endExercise();
-    else {
-        // The lead ends; the microphone goes on for the user.
-        m_guide = false;
-        unmute();
+        return;
+    std::string why = m_player.lastError();
+    if (why.empty())
+        why = "?";
+    if (m_exercise) {
+        endExerciseFor(std::move(why));
+        return;
     }
-    return texts::kCannotRecite + (why.empty() ? std::string("?") : why);
+    // The lead ends; the microphone goes on for the user.
+    m_guide = false;
+    unmute();
+    m_endReason = texts::kCannotRecite + why;
 }
 
 void TahfeedSession::stopAll()

@@ -98,9 +98,11 @@ public:
     // The playback of a file ended (1329).
     void fileEnded();
     // The player stopped (1327). An exercise or a led recording run whose
-    // player stopped unasked (an aya file that cannot be played) ends, and
-    // this says why; empty for the end of a play the session stopped.
-    std::string playerStopped();
+    // player stopped unasked (an aya file that cannot be played) ends.
+    void playerStopped();
+    // Why the last activity ended before its time (a segment that could not
+    // be played), once; empty when it finished or was stopped.
+    std::string takeEndReason();
     // One second passed: the counters that run go on.
     void tick();
 
@@ -123,6 +125,8 @@ private:
     std::string startRecordingRun(const Choices& choices);
     // The exercise ends, finished or stopped, with the recording of its turns.
     void endExercise();
+    // It ends because the player failed so.
+    void endExerciseFor(std::string failure);
     void stopRecordingRun();
     std::string step();
     void usersTurnOn();
@@ -168,6 +172,8 @@ private:
     bool m_playingBack = false;
     bool m_wordsHidden = false;
     bool m_memorising = false;
+
+    std::string m_endReason;
 
     int m_reciterSeconds = 0;
     int m_userSeconds = 0;

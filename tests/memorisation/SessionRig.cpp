@@ -23,7 +23,9 @@ bool FrameStandIn::event(QEvent* event)
     else if (note->code() == VoxlineEvent::kFileEnded)
         session->fileEnded();
     else if (note->code() == VoxlineEvent::kStopped)
-        said = session->playerStopped();
+        session->playerStopped();
+    if (std::string why = session->takeEndReason(); !why.empty())
+        said = why;
     return true;
 }
 

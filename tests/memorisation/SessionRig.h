@@ -43,7 +43,7 @@ public:
     bool memorising = false;
     bool userPlayback = false;
     std::vector<int> heard;
-    std::string said; // why the session ended when its player stopped
+    std::string said; // why the session's last activity ended before its time
 
 protected:
     bool event(QEvent* event) override;

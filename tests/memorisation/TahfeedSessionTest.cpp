@@ -398,19 +398,31 @@ TEST_F(Session, FaultsSayWhyInOneLineAndStartNothing)
 
 TEST_F(Session, AnAyaThatCannotBePlayedEndsTheExerciseWithWhy)
 {
-    const std::filesystem::path damaged = path("damaged");
-    std::filesystem::copy(path("reciter"), damaged);
-    std::ofstream(damaged / "001002.wav") << "not a sound";
-    player->SetReaderFolder(501, damaged);
-    frame.hideOption = true;
-    frame.pauseOption = true;
-    ASSERT_EQ(session->startOrStop(range(1, 1, 3)), "");
-    ASSERT_TRUE(runUntilIdle());
-    EXPECT_EQ(frame.said.rfind(texts::kCannotRecite, 0), 0u) << frame.said;
-    EXPECT_NE(frame.said.find("001002.wav"), std::string::npos) << frame.said;
-    EXPECT_FALSE(session->wordsHidden());
-    EXPECT_FALSE(frame.memorising);
-    EXPECT_EQ(player->GetVolume(), 0xFFFF);
+    const struct {
+        const char* name;
+        bool missing; // no file at all: Play fails at once; else the file is damaged
+    } cases[] = {{"a damaged aya file", false}, {"a missing aya file", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        restart();
+        frame.said.clear();
+        const std::filesystem::path reciter = path(c.missing ? "missing" : "damaged");
+        std::filesystem::copy(path("reciter"), reciter);
+        if (c.missing)
+            std::filesystem::remove(reciter / "001002.wav");
+        else
+            std::ofstream(reciter / "001002.wav") << "not a sound";
+        player->SetReaderFolder(501, reciter);
+        frame.hideOption = true;
+        frame.pauseOption = true;
+        ASSERT_EQ(session->startOrStop(range(1, 1, 3)), "");
+        ASSERT_TRUE(runUntilIdle());
+        EXPECT_EQ(frame.said.rfind(texts::kCannotRecite, 0), 0u) << frame.said;
+        EXPECT_NE(frame.said.find(c.missing ? "1:2" : "001002.wav"), std::string::npos) << frame.said;
+        EXPECT_FALSE(session->wordsHidden());
+        EXPECT_FALSE(frame.memorising);
+        EXPECT_EQ(player->GetVolume(), 0xFFFF);
+    }
 }
 
 } // namespace
