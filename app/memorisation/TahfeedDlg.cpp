@@ -124,6 +124,8 @@ void CTahfeedDlg::build()
     m_message = new QLabel(this);
     m_message->setStyleSheet(QStringLiteral("QLabel { color: #B00000; }"));
     m_message->setWordWrap(false);
+    // A long reason is cut to the panel's width, whole in its tooltip.
+    m_message->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_segmentLabel = label("المقاطع", this);
 
     auto* grid = new QGridLayout(this);
@@ -270,14 +272,15 @@ void CTahfeedDlg::applyLimits()
 
 void CTahfeedDlg::act(std::string message)
 {
-    m_message->setText(QString::fromStdString(message));
-    m_message->setToolTip(m_message->text());
+    m_messageText = QString::fromStdString(message);
+    m_message->setText(m_message->fontMetrics().elidedText(m_messageText, Qt::ElideRight, m_message->width()));
+    m_message->setToolTip(m_messageText);
     refresh();
 }
 
 QString CTahfeedDlg::message() const
 {
-    return m_message->text();
+    return m_messageText;
 }
 
 bool CTahfeedDlg::rangeDone()

@@ -104,6 +104,7 @@ private:
     QPushButton* m_playback = nullptr;
     QPushButton* m_close = nullptr;
     QLabel* m_message = nullptr;
+    QString m_messageText;
     QTimer* m_seconds = nullptr;
     bool m_filling = false;
 };

@@ -7,10 +7,13 @@
 #include "shell/ReciterFrameTest.h"
 #include "commands/CommandTable.h"
 #include "memorisation/TahfeedDlg.h"
+#include "memorisation/TahfeedTexts.h"
 #include "navigation/GotoPageDlg.h"
 #include "skins/SkinButton.h"
 
 #include <QComboBox>
+#include <QFile>
+#include <QLayout>
 #include <QLabel>
 #include <QPushButton>
 
@@ -117,10 +120,29 @@ TEST_F(TahfeedPanel, OpensOverThePageHoldingTheToolButtonsAndFollowsTheChosenAya
     // A bad range says so in the panel and starts nothing.
     choose(CTahfeedDlg::FromAya, 5);
     panel()->box(CTahfeedDlg::ToAya)->setEditText(QStringLiteral("300"));
+    const QRect placed = panel()->geometry();
     QTest::mouseClick(panel()->button(CTahfeedDlg::Start), Qt::LeftButton);
     EXPECT_FALSE(panel()->message().isEmpty());
     EXPECT_EQ(panel()->session().state(), State::Idle);
+    EXPECT_EQ(panel()->geometry(), placed);
 
+    QTest::keyClick(panel(), Qt::Key_Escape);
+    EXPECT_EQ(panel(), nullptr);
+
+    // A temporary folder that is a file: the recording cannot be written,
+    // and the long reason keeps to the panel's line.
+    const QString notAFolder = home.filePath(QStringLiteral("a temporary folder that is a plain file"));
+    QFile(notAFolder).open(QIODevice::WriteOnly);
+    setenv("TMPDIR", notAFolder.toLocal8Bit().constData(), 1);
+    frame->command(cmd::Memorise);
+    ASSERT_NE(panel(), nullptr);
+    const QRect reopened = panel()->geometry();
+    QTest::mouseClick(panel()->button(CTahfeedDlg::Record), Qt::LeftButton);
+    EXPECT_TRUE(panel()->message().startsWith(QString::fromStdString(memorisation::texts::kCannotWriteRecording)))
+        << panel()->message().toStdString();
+    EXPECT_EQ(panel()->session().state(), State::Idle);
+    EXPECT_EQ(panel()->geometry(), reopened);
+    EXPECT_LE(panel()->layout()->minimumSize().width(), panel()->width()) << "the message keeps to the panel";
     QTest::keyClick(panel(), Qt::Key_Escape);
     EXPECT_EQ(panel(), nullptr);
     for (int id = cmd::TajweedMarks; id <= cmd::Stop; ++id)
