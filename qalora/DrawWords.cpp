@@ -165,7 +165,8 @@ DibHandle Qalora::DrawWords2(WordPosition first, WordPosition last, const PageSt
             painter.useColours(inRed ? red : inks.normal);
             const std::int32_t baseline = flow.lines[static_cast<std::size_t>(w.outputLine)].baseline;
             const int offsetX = -static_cast<int>(qalora::roundHalf(shift[static_cast<std::size_t>(w.outputLine)] / mode.divisor));
-            painter.drawWordAt(*w.word, w.x, baseline, offsetX, mode.topOffset);
+            if (style.words)
+                painter.drawWordAt(*w.word, w.x, baseline, offsetX, mode.topOffset);
 
             const std::uint8_t value = sm_WordMarks.find(WordMarkMap::key(w.page, w.line + 1, w.index + 1));
             const auto& bar = sm_MarkBar[static_cast<std::size_t>(w.page - 1)];

@@ -57,9 +57,10 @@ DibHandle Qalora::GetMainText(short page, const PageStyle& style)
                                      {style.level, static_cast<std::uint16_t>(style.markFilter),
                                       static_cast<std::uint16_t>(style.colourFilter)});
         painter.useColours(table);
-        for (const QDFLineTree& line : main.lines)
-            for (const QDFWordTree& word : line.words)
-                painter.drawWord(word, line.line.baseline, frame.marginX, frame.marginY);
+        if (style.words)
+            for (const QDFLineTree& line : main.lines)
+                for (const QDFWordTree& word : line.words)
+                    painter.drawWord(word, line.line.baseline, frame.marginX, frame.marginY);
 
         if (page >= 3) {
             const RasterOp op = partialFirst ? RasterOp::And : RasterOp::Copy;

@@ -30,7 +30,7 @@ constexpr CommandInfo kCommands[] = {
     {Stop, "STOP", F, InQuran},
     {NextAya, "NEXTAYA", F, InQuran},
     {PreviousAya, "PREVAYA", F, InQuran},
-    {Memorise, "TAHFEEDH", F, NotYet},
+    {Memorise, "TAHFEEDH", F, InQuran},
     {Print, "PRINT", F, NotYet},
     {Options, "OPTIONS", F, NotYet},
     {Quran, "QINDAR", F, NotYet},
@@ -89,7 +89,7 @@ const CommandInfo* find(int id)
 bool enabled(int id, const State& state)
 {
     const CommandInfo* c = find(id);
-    if (!c)
+    if (!c || (state.memorisationOpen && id >= TajweedMarks && id <= Stop))
         return false;
     switch (c->enabledWhen) {
     case Always:

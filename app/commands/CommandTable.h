@@ -86,6 +86,9 @@ inline constexpr int kQuranMode = 3;
 struct State {
     int mode = kQuranMode;
     bool bookOpen = false;
+    // While the memorisation panel is open, the tool buttons from the
+    // tajweed marks to STOP are disabled.
+    bool memorisationOpen = false;
 };
 
 struct CommandInfo {

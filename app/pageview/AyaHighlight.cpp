@@ -127,20 +127,22 @@ void PageView::drawRecitedSegment()
     if (m_layout != OneAya || !m_host.reciting() || id < 0)
         return;
     const int width = logical(textWidthBase());
-    const RecitedKey key{id - 1, segmentEnd(id) - 1, m_basmalaPending, width};
+    const RecitedKey key{id - 1, segmentEnd(id) - 1, m_basmalaPending, m_wordsHidden, width};
     if (key == m_recitedKey && m_recitedImage)
         return;
     m_recitedKey = key;
-    const int size = static_cast<int>(width * 1.3);
-    const auto ink = m_options.textColour;
-    const char marks = m_tajweedMarks ? 1 : 0;
+    PageStyle style{.width = width, .size = static_cast<int>(width * 1.3), .ink = m_options.textColour,
+                    .background = kPageColour, .level = static_cast<char>(m_tajweedMarks ? 1 : 0),
+                    .markFilter = m_options.tajweedMarks, .colourFilter = m_options.diacritics, .centreLines = true,
+                    .words = !m_wordsHidden};
     try {
         const MTSQTEngine::EngineUse engine = m_renderer.useEngine();
-        m_recitedImage = key.basmala ? engine->DrawBasmala(width, size, ink, kPageColour, 3, m_options.tajweedMarks,
-                                                            m_options.diacritics, true)
-                                     : engine->DrawSection(static_cast<short>(key.first), static_cast<short>(key.last), width,
-                                                           size, ink, kPageColour, marks, m_options.tajweedMarks,
-                                                           m_options.diacritics, true, nullptr);
+        if (key.basmala) {
+            style.level = 3;
+            m_recitedImage = engine->DrawBasmala(style);
+        } else {
+            m_recitedImage = engine->DrawSection(static_cast<short>(key.first), static_cast<short>(key.last), style, nullptr);
+        }
     } catch (const std::exception& e) {
         // Damaged data: the aya image of the renderer stays in its place.
         m_recitedImage.reset();
@@ -194,7 +196,9 @@ PageView::Highlight PageView::highlight()
     const short first = static_cast<short>(id - 1);
     const short lastSection = static_cast<short>(last - 1);
     h.xorPen = m_layout != Full;
-    if (m_host.reciting() && m_options.dimWhileReciting && m_layout != OneAya) {
+    // The band of the segment in full colour shows its words: not while
+    // they are hidden.
+    if (m_host.reciting() && m_renderer.dimmed() && !m_wordsHidden && m_layout != OneAya) {
         const auto [sura, aya] = m_host.ayaOfId(id);
         short page = 0;
         short line = 0;
@@ -272,6 +276,16 @@ void PageView::recitationStarting()
     update();
     RequestPage(0, true, false);
     m_basmalaPending = false;
+}
+
+void PageView::setWordsHidden(bool hidden)
+{
+    if (hidden == m_wordsHidden)
+        return;
+    m_wordsHidden = hidden;
+    m_renderer.setWordsHidden(hidden);
+    RequestPage(0, true, false);
+    update();
 }
 
 void PageView::recitationStopping()

@@ -181,6 +181,7 @@ bool MTSQTEngine::quranStep()
         style.cancel = &m_state;
         style.centreLines = true; // the one-aya image is always centred
         style.dimmed = m_dimmed.load();
+        style.words = !m_wordsHidden.load();
         if (!m_engine->GetPage(r.page, r.aya, style, &shape))
             return false;
         if (r.aya != 0) {

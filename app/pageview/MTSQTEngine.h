@@ -66,6 +66,10 @@ public:
     // Whether pages are drawn dimmed: while a recitation plays, no
     // memorisation exercise runs and the reader asked for it.
     void setDimmed(bool dimmed) { m_dimmed.store(dimmed); }
+    bool dimmed() const { return m_dimmed.load(); }
+    // Whether pages are drawn without their words: during the user's turn
+    // of a memorisation exercise. Who changes it asks again with `force`.
+    void setWordsHidden(bool hidden) { m_wordsHidden.store(hidden); }
 
     // The page engine, held for the user-interface thread while the object lives.
     class EngineUse {
@@ -131,6 +135,7 @@ private:
     RecitationId m_recitationId;
     std::atomic<BookPageEngine*> m_bookEngine{nullptr};
     std::atomic<bool> m_dimmed{false};
+    std::atomic<bool> m_wordsHidden{false};
     std::atomic<int> m_mode{kQuranMode};
 
     // The render lock guards the state's changes and the stored requests.

@@ -125,6 +125,10 @@ public:
     void showRecitationAya(long id);
     // The navigation controls stay still while a recitation plays.
     void setNavigationEnabled(bool enabled);
+    // The page is drawn without its words while `hidden` (the user's turn of
+    // a memorisation exercise): the page, its frame and the highlight stay.
+    void setWordsHidden(bool hidden);
+    bool wordsHidden() const { return m_wordsHidden; }
     // The basmala is recited before the next sura's first aya until the
     // player says it is done.
     void setBasmalaPending(bool pending);
@@ -254,12 +258,14 @@ private:
     long m_lastSelectedSegment = -1; // the id before the selected segment, for a second click
     bool m_scrollToHighlight = false;
     bool m_basmalaPending = false;
+    bool m_wordsHidden = false;
     std::vector<QLine> m_highlightLines;
     DibHandle m_recitedImage;
     struct RecitedKey {
         long first = -1;
         long last = -1;
         bool basmala = false;
+        bool wordsHidden = false;
         int width = 0;
         bool operator==(const RecitedKey&) const = default;
     } m_recitedKey;

@@ -1,6 +1,7 @@
 #include "MainFrame.h"
 
 #include "AboutBox.h"
+#include "memorisation/TahfeedDlg.h"
 #include "navigation/GotoJuzuHezebDlg.h"
 #include "navigation/GotoPageDlg.h"
 #include "navigation/GotoSoraAyaDlg.h"
@@ -88,6 +89,8 @@ MainFrame::MainFrame(const shell::Settings& settings, const QString& dataFolder,
 
 MainFrame::~MainFrame()
 {
+    // The panel stops what it started while the player is still there.
+    delete m_tahfeed;
     // The worker may still hand bitmaps to the view: let it finish first.
     m_renderer.waitUntilStopped();
 }
@@ -141,6 +144,7 @@ void MainFrame::setLayoutCommand(PageView::Layout layout)
 {
     m_view->SetLayout(layout);
     showButtonStates();
+    placeMemorisation();
 }
 
 void MainFrame::command(int id)
@@ -227,6 +231,9 @@ void MainFrame::command(int id)
     case cmd::PreviousAya:
         selectPreviousSegment();
         break;
+    case cmd::Memorise:
+        openMemorisation();
+        break;
     default:
         break;
     }
@@ -290,6 +297,7 @@ void MainFrame::resizeEvent(QResizeEvent* event)
     m_view->setGeometry(kBorder, kBorder, width() - kBorder - kRightBorder, height() - 2 * kBorder);
     placeButtons();
     placeDockedTafseer();
+    placeMemorisation();
 }
 
 void MainFrame::paintEvent(QPaintEvent*)

@@ -6,6 +6,7 @@
 // the commands of its buttons and menus.
 
 #include "commands/CommandTable.h"
+#include "memorisation/TahfeedHost.h"
 #include "navigation/NavigationTarget.h"
 #include "navigation/QuranTables.h"
 #include "pageview/PageView.h"
@@ -20,12 +21,13 @@
 #include <memory>
 #include <vector>
 
+class CTahfeedDlg;
 class SkinButton;
 class SkinLibrary;
 class QMenu;
 class CTafseerDlg;
 
-class MainFrame : public QWidget, public PageViewHost, public TafseerHost {
+class MainFrame : public QWidget, public PageViewHost, public TafseerHost, public TahfeedHost {
     Q_OBJECT
 public:
     // Starts from `settings` and opens the data of `dataFolder`; throws what
@@ -37,9 +39,9 @@ public:
 
     // Carries out a command of a button or menu, when it is enabled.
     void command(int id);
-    // What the command table's enabled rules look at: the mode, and whether
-    // a book is open (there are no books yet).
-    cmd::State commandState() const { return {}; }
+    // What the command table's enabled rules look at: the mode, whether a
+    // book is open (there are no books yet) and the memorisation panel.
+    cmd::State commandState() const { return {cmd::kQuranMode, false, m_tahfeed != nullptr}; }
 
     PageView& pageView() { return *m_view; }
     MTSQTEngine& renderer() override { return m_renderer; }
@@ -48,7 +50,8 @@ public:
     shell::Settings currentSettings() const;
     short commandLine() const { return m_commandLine; }
 
-    bool reciting() const override { return m_reciting; }
+    // A recitation plays, or the memorisation panel leads one.
+    bool reciting() const override { return m_reciting || m_memorising; }
     long recitationAyaId() const override { return m_recitationAyaId; }
     void clearRecitationAyaId() override { m_recitationAyaId = -1; }
     std::pair<int, int> ayaOfId(long id) const override;
@@ -74,6 +77,16 @@ public:
     // The sura and aya the reader is at: the one recited, or in the one-aya
     // layout the one shown, else the first of the page shown.
     std::pair<int, int> currentAya() const;
+    // The memorisation panel, while it is open.
+    CTahfeedDlg* memorisationPanel() const { return m_tahfeed; }
+    void goToAya(int sura, int aya) override;
+    void showSegment(long first) override;
+    void hideWords(bool hidden) override;
+    void refreshView() override;
+    void setMemorising(bool on) override;
+    void setUserPlayback(bool on) override { m_userPlayback = on; }
+    bool hidesWords() const override { return m_settings.hideTextInUsersTurn; }
+    bool pausesForRecitation() const override { return m_settings.replayMutedAsUsersTurn; }
 
 signals:
     // The current sura and aya (1-based) changed: the recited or selected
@@ -86,6 +99,7 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     // The recitation player's notifications (VoxlineEvent).
     void customEvent(QEvent* event) override;
 
@@ -113,6 +127,12 @@ private:
     void placeButtons();
     void setLayoutCommand(PageView::Layout layout);
     void showButtonStates();
+    // The memorisation panel: opening it over the page, placing it for the
+    // layout, and the frame again as it was once it closes.
+    void openMemorisation();
+    void placeMemorisation();
+    void memorisationClosed();
+    void enableToolButtons();
     void showAbout();
     void openGoToAya();
     void openTafseer();
@@ -142,4 +162,7 @@ private:
     QString m_dataFolder;
     std::vector<CTafseerDlg*> m_tafseerWindows;
     std::pair<int, int> m_tafseerAya{0, 0}; // the current aya the windows were last moved to
+    CTahfeedDlg* m_tahfeed = nullptr;
+    bool m_memorising = false;   // the panel leads the player
+    bool m_userPlayback = false; // the panel plays the user's recording
 };

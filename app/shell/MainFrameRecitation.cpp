@@ -7,6 +7,7 @@
 
 #include "MainFrame.h"
 
+#include "memorisation/TahfeedDlg.h"
 #include "skins/SkinButton.h"
 #include "Strings.h"
 
@@ -203,6 +204,8 @@ void MainFrame::recitationEvent(int code, long value)
 {
     switch (code) {
     case VoxlineEvent::kStopped:
+        if (m_tahfeed)
+            m_tahfeed->playerStopped();
         restoreIdleState();
         break;
     case VoxlineEvent::kStarted:
@@ -212,9 +215,18 @@ void MainFrame::recitationEvent(int code, long value)
         m_view->setBasmalaPending(false);
         break;
     case VoxlineEvent::kRangeDone:
-        followRecitation(value);
+        // While the memorisation panel is open, the player plays for it.
+        if (m_tahfeed)
+            m_tahfeed->rangeDone();
+        else
+            followRecitation(value);
         break;
     case VoxlineEvent::kSuraDone:
+        if (m_tahfeed) {
+            if (!m_userPlayback)
+                m_tahfeed->rangeDone();
+            break;
+        }
         if (value == kSuraAfterTheLast) {
             endOfRecitation();
             break;
@@ -225,8 +237,11 @@ void MainFrame::recitationEvent(int code, long value)
                 followRecitation(id);
         }
         break;
+    case VoxlineEvent::kFileEnded:
+        if (m_tahfeed)
+            m_tahfeed->fileEnded();
+        break;
     default:
-        // The end of a file's playback belongs to windows not built yet.
         break;
     }
 }
@@ -262,9 +277,11 @@ void MainFrame::endOfRecitation()
 void MainFrame::enterRecitingState()
 {
     if (!m_reciting) {
-        // The player began on its own (a passage, the memorisation exercise).
+        // The player began on its own (a passage, the memorisation exercise,
+        // which draws the page itself and never dimmed).
         m_reciting = true;
-        m_view->recitationStarting();
+        if (!m_memorising)
+            m_view->recitationStarting();
     }
     setCursor(Qt::BusyCursor);
     m_view->setCursor(Qt::BusyCursor);
@@ -284,8 +301,7 @@ void MainFrame::restoreIdleState()
     const long kept = m_recitationAyaId;
     m_view->RequestPage(0, true, false);
     m_recitationAyaId = kept;
-    for (int id = cmd::Index; id <= cmd::Options; ++id)
-        m_buttons[id]->setEnabled(enabled(id));
+    enableToolButtons();
     m_view->setNavigationEnabled(true);
     showPlayButton(false);
     unsetCursor();

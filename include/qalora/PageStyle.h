@@ -21,4 +21,5 @@ struct PageStyle {
     bool centreLines = false;      // of a re-flowed run, the one-aya layout's too
     bool twoPages = false;         // a page drawing also draws the following page
     bool dimmed = false;           // every colour from the dimmed table
+    bool words = true;             // false leaves the words out; the page, its lines and pictures are drawn
 };

@@ -107,9 +107,10 @@ public:
     // and shrinks, polling `cancel`. `level` 0 is plain text, 1 adds the
     // tajweed colours and marks under the two filters, 2 the tajweed bar, 3
     // the footers; `twoPages` also draws the following page; `dimmed` draws
-    // every colour from the dimmed table. A non-zero `aya` asks for the
-    // one-aya layout of aya `aya` of sura `page`, its lines centred when
-    // `centreLines` (`size` is not read: the layout sets it). False, with
+    // every colour from the dimmed table; `words` false draws the page
+    // without its words (its lines and pictures stay). A non-zero `aya` asks
+    // for the one-aya layout of aya `aya` of sura `page`, its lines centred
+    // when `centreLines` (`size` is not read: the layout sets it). False, with
     // slots 1-5 null, when the page is not in the page file or the drawing
     // was cancelled. Throws FileException naming "Pages.qdf" on a damaged page.
     bool GetPage(short page, short aya, const PageStyle& style, QDFPageShape_* shape);

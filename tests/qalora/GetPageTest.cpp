@@ -268,4 +268,47 @@ TEST(GetPage, CompiledPageInkStaysInItsBlock)
     }
 }
 
+// Without its words a page keeps its size and its pictures: only the
+// words' ink is missing; a re-flowed run keeps its size and is blank.
+TEST(GetPage, WithoutWordsOnlyTheWordsAreMissing)
+{
+    Qalora engine(true, QINDAR_DATA_DIR);
+    const PageStyle plain{.width = 800, .footerHeight = 40, .ink = kInk, .background = kBackground, .antiAlias = false};
+    PageStyle wordless = plain;
+    wordless.words = false;
+    for (int page : {2, 3}) {
+        SCOPED_TRACE(page);
+        QDFPageShape_ with;
+        QDFPageShape_ without;
+        ASSERT_TRUE(engine.GetPage(static_cast<short>(page), 0, plain, &with));
+        ASSERT_TRUE(engine.GetPage(static_cast<short>(page), 0, wordless, &without));
+        const Dib& a = *with.mainText;
+        const Dib& b = *without.mainText;
+        ASSERT_EQ(a.width(), b.width());
+        ASSERT_EQ(a.height(), b.height());
+        EXPECT_TRUE(inkIn(a, 0, 0, a.width(), a.height()).contains(kInk)) << "the words have their ink";
+        EXPECT_FALSE(inkIn(b, 0, 0, b.width(), b.height()).contains(kInk)) << "no word is drawn";
+        long kept = 0;
+        long changed = 0;
+        for (int y = 0; y < b.height(); ++y)
+            for (int x = 0; x < b.width(); ++x)
+                if (pixel(b, x, y) != kBackground) {
+                    ++kept;
+                    changed += pixel(a, x, y) != pixel(b, x, y) && pixel(a, x, y) != kInk;
+                }
+        EXPECT_EQ(changed, 0) << "what stays is drawn as with the words, where no word covers it";
+        EXPECT_EQ(kept > 0, page == 2) << "the opening page's picture stays; page 3 has none";
+    }
+    PageStyle run{.width = 600, .size = 780, .ink = kInk, .background = kBackground, .markFilter = -1, .colourFilter = -1,
+                  .antiAlias = false, .centreLines = true};
+    const DibHandle section = engine.DrawSection(20, 21, run, nullptr);
+    run.words = false;
+    const DibHandle blank = engine.DrawSection(20, 21, run, nullptr);
+    ASSERT_TRUE(section && blank);
+    EXPECT_EQ(blank->width(), section->width());
+    EXPECT_EQ(blank->height(), section->height());
+    EXPECT_FALSE(inkIn(*section, 0, 0, section->width(), section->height()).empty());
+    EXPECT_TRUE(inkIn(*blank, 0, 0, blank->width(), blank->height()).empty());
+}
+
 } // namespace

@@ -38,6 +38,7 @@ TEST(CommandTable, EnabledRules)
         {cmd::Stop, true, false, false},
         {cmd::NextAya, true, false, false},
         {cmd::PreviousAya, true, false, false},
+        {cmd::Memorise, true, false, false},
         // The book pages' commands wait for a book.
         {cmd::GoToPageOfBook, false, true, false},
         {cmd::BookNextPage, false, true, false},
@@ -46,7 +47,6 @@ TEST(CommandTable, EnabledRules)
         {cmd::BookMenuPreviousPage, false, true, false},
         // Not built yet.
         {cmd::Search, false, false, false},
-        {cmd::Memorise, false, false, false},
         {cmd::Quran, false, false, false},
         {cmd::ViewOptions, false, false, false},
         {cmd::AddBookmark, false, false, false},
@@ -60,6 +60,19 @@ TEST(CommandTable, EnabledRules)
         EXPECT_EQ(cmd::enabled(c.id, bookOpen), c.inOpenBook);
         EXPECT_EQ(cmd::enabled(c.id, noBook), c.inBookModeWithoutBook);
     }
+}
+
+TEST(CommandTable, TheMemorisationPanelDisablesTheButtonsFromTheTajweedMarksToStop)
+{
+    const cmd::State open{cmd::kQuranMode, false, true};
+    for (const cmd::CommandInfo& c : cmd::commands()) {
+        SCOPED_TRACE(c.id);
+        const bool held = c.id >= cmd::TajweedMarks && c.id <= cmd::Stop;
+        EXPECT_EQ(cmd::enabled(c.id, open), !held && cmd::enabled(c.id, cmd::State{}));
+    }
+    EXPECT_TRUE(cmd::enabled(cmd::Memorise, open));
+    EXPECT_TRUE(cmd::enabled(cmd::Index, open));
+    EXPECT_FALSE(cmd::enabled(cmd::Play, open));
 }
 
 TEST(CommandTable, EveryCommandIsFoundByItsNumber)

@@ -3,95 +3,20 @@
 // player actually plays across a page turn, and the recited samples reach
 // the device.
 
-#include "CompiledFontsTest.h"
+#include "ReciterFrameTest.h"
 #include "commands/CommandTable.h"
 #include "navigation/GotoPageDlg.h"
 #include "pageview/NavigationBar.h"
-#include "shell/MainFrame.h"
-#include "skins/SkinLibrary.h"
-#include "support/SyntheticReciter.h"
-
-#include "voxline/TableReader.h"
-
-#include <QApplication>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <memory>
-
 namespace {
-
-const TableReader& table()
-{
-    static const TableReader reader(QINDAR_DATA_DIR);
-    return reader;
-}
 
 // Short ayas: one word a section and clear pauses, so that a page's worth
 // plays in a few seconds.
-std::vector<support::SyntheticAya> shortAyas(int sura, int first, int last)
-{
-    std::vector<support::SyntheticAya> ayas;
-    for (int aya = first; aya <= last; ++aya) {
-        const auto ids = table().GetIdRange(sura, aya, aya);
-        ayas.push_back(support::evenAya(sura, aya, static_cast<int>(ids->last - ids->first + 1), 1, 150, 300));
-    }
-    return ayas;
-}
-
-class RecitationPlayback : public CompiledFontsTest {
+class RecitationPlayback : public ReciterFrameTest {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(home.isValid());
-        // The device's output and the timings' cache stay in the test's folder.
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", home.filePath(QStringLiteral("device.raw")).toLocal8Bit().constData(), 1);
-        setenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit().constData(), 1);
-        reciter = std::filesystem::path(home.filePath(QStringLiteral("501")).toStdString());
-        support::makeSyntheticReciter(reciter, shortAyas(2, 1, 12));
-
-        shell::Settings settings = shell::defaultSettings();
-        settings.reciterFolder501 = reciter.string();
-        settings.reciterFolder502 = reciter.string();
-        frame = std::make_unique<MainFrame>(settings, QStringLiteral(QINDAR_DATA_DIR), skins, 0);
-        frame->resize(1280, 800);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-        settle();
-    }
-
-    void settle()
-    {
-        QApplication::processEvents();
-        frame->renderer().waitUntilStopped();
-        QApplication::processEvents();
-    }
-
-    // Runs the event loop until `done` or `seconds` have passed.
-    bool waitFor(const std::function<bool()>& done, int seconds)
-    {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < seconds * 1000)
-            QTest::qWait(20);
-        settle();
-        return done();
-    }
-
-    PageView& view() { return frame->pageView(); }
-
-    QTemporaryDir home;
-    std::filesystem::path reciter;
-    SkinLibrary skins;
-    std::unique_ptr<MainFrame> frame;
+    void SetUp() override { openFrame(2, 1, 12, 150, 300); }
 };
 
 TEST_F(RecitationPlayback, ThePageFollowsThePlayerAcrossAPageTurnAndStopKeepsTheHighlight)

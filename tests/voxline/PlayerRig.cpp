@@ -50,6 +50,16 @@ TimingTable makeReciter(const std::filesystem::path& folder)
     return table;
 }
 
+std::vector<short> writeMicrophone(const std::filesystem::path& file)
+{
+    std::vector<short> samples;
+    for (int i = 0; i < 32000; ++i)
+        samples.push_back(static_cast<short>(i - 16000));
+    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(samples.data()),
+                                                static_cast<std::streamsize>(samples.size() * sizeof(short)));
+    return samples;
+}
+
 std::vector<float> diskOutput(const std::filesystem::path& file)
 {
     std::ifstream in(file, std::ios::binary);

@@ -28,6 +28,11 @@ void useDiskDriver(const std::filesystem::path& file, const std::filesystem::pat
 // Returns its folder's timing table.
 TimingTable makeReciter(const std::filesystem::path& folder);
 
+// Two seconds of a slow ramp, each sample one above the one before, written
+// as the disk driver's microphone reads it: 16-bit mono at the recording
+// rate.
+std::vector<short> writeMicrophone(const std::filesystem::path& file);
+
 // The left channel of what the disk driver wrote; fails the test when the
 // right channel differs.
 std::vector<float> diskOutput(const std::filesystem::path& file);

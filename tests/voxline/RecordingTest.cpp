@@ -9,7 +9,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
 
 namespace {
 
@@ -22,21 +21,9 @@ protected:
     QTemporaryDir dir;
 };
 
-// Two seconds of a slow ramp, each sample one above the one before, as the
-// disk driver's microphone reads it: 16-bit mono at the recording rate.
-std::vector<short> writeMicrophone(const std::filesystem::path& file)
-{
-    std::vector<short> samples;
-    for (int i = 0; i < 32000; ++i)
-        samples.push_back(static_cast<short>(i - 16000));
-    std::ofstream(file, std::ios::binary).write(reinterpret_cast<const char*>(samples.data()),
-                                                static_cast<std::streamsize>(samples.size() * sizeof(short)));
-    return samples;
-}
-
 TEST_F(Sounds, ARecordingIsA16BitMonoWaveOfWhatTheMicrophoneHeard)
 {
-    const std::vector<short> heard = writeMicrophone(path("microphone.raw"));
+    const std::vector<short> heard = rig::writeMicrophone(path("microphone.raw"));
     rig::useDiskDriver(path("played.raw"), path("microphone.raw"));
     const std::filesystem::path wave = path("recording.wav");
     {
@@ -76,7 +63,7 @@ TEST_F(Sounds, ARecordingIsA16BitMonoWaveOfWhatTheMicrophoneHeard)
 
 TEST_F(Sounds, NoMicrophoneIsAnErrorAndTheNextRecordingWorks)
 {
-    writeMicrophone(path("microphone.raw"));
+    rig::writeMicrophone(path("microphone.raw"));
     rig::useDiskDriver(path("played.raw"), path("no such microphone.raw"));
     Voxline player(compiledDataFolder());
     const SoundException e = thrownBy([&] { player.Record(path("recording.wav")); });
