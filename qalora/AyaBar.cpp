@@ -35,6 +35,12 @@ std::vector<const QDFGlyph_*> numberedGlyphs(const QDFLineTree& line)
     return glyphs;
 }
 
+[[noreturn]] void markTableCorrupt(int page, int mark, const std::string& detail)
+{
+    throw FileException(FileException::kCorruptFile, "Tmb.tbl",
+                        "page " + std::to_string(page) + ": mark " + std::to_string(mark) + " " + detail);
+}
+
 } // namespace
 
 DibHandle Qalora::GetTajweedVerticalBar(int height, std::uint32_t colour)
@@ -74,11 +80,14 @@ DibHandle Qalora::GetTajweedVerticalBar(int height, std::uint32_t colour)
             const double baseline = spread[i].baseline;
             const MarkRecord_& record = sm_MarkBar[static_cast<std::size_t>(m.page - 1)][static_cast<std::size_t>(m.mark)];
             const QDFBlockTree& bar = *qalora::tajweedBarBlock(pages.at(m.page));
-            if (record.line < 0 || record.line >= static_cast<int>(bar.lines.size()))
-                sm_PagesFile->corrupt("page " + std::to_string(m.page) + ": mark " + std::to_string(m.mark) + " has no bar line");
+            // The mark record indexes the bar: one past it is the table's fault.
+            if (record.line >= static_cast<int>(bar.lines.size()))
+                markTableCorrupt(m.page, m.mark, "names line " + std::to_string(record.line) + " of a tajweed bar of "
+                                                     + std::to_string(bar.lines.size()) + " lines");
             const auto glyphs = numberedGlyphs(bar.lines[static_cast<std::size_t>(record.line)]);
-            if (record.firstGlyph < 0 || record.lastGlyph < record.firstGlyph || record.lastGlyph >= static_cast<int>(glyphs.size()))
-                sm_PagesFile->corrupt("page " + std::to_string(m.page) + ": mark " + std::to_string(m.mark) + " has no description");
+            if (record.lastGlyph >= static_cast<int>(glyphs.size()))
+                markTableCorrupt(m.page, m.mark, "names glyph " + std::to_string(record.lastGlyph) + " of a bar line of "
+                                                     + std::to_string(glyphs.size()) + " glyphs");
             const QDFGlyph_& lead = *glyphs[static_cast<std::size_t>(record.firstGlyph)];
             double offset = 0;
             if (havePrevious && baseline == previousBaseline && lead.dx < kWideOffset)
