@@ -143,11 +143,9 @@ qalora::EngineTables qalora::loadTables(const std::string& dir, bool installFont
             t.fontList.push_back(slot);
             if (offset != 0)
                 t.resourceFile->checkTable(offset, size, 1, "font bytes");
-            if (installFonts && offset != 0) {
-                ByteBlock font(t.resourceFile->at(offset).bytes(size));
-                if (DecompressHandle(font, storedkind::kFontKind, storedkind::kFontPrefix) == 0)
-                    t.fontKit->installFont(font);
-            }
+            if (installFonts && offset != 0)
+                t.fontKit->installStoredFont(ByteBlock(t.resourceFile->at(offset).bytes(size)), storedkind::kFontKind,
+                                             storedkind::kFontPrefix);
         }
         t.numFonts = static_cast<short>(t.fontList.size());
     }

@@ -156,6 +156,30 @@ TEST(FontInstall, ForeignOrDamagedPacks)
     EXPECT_FALSE(kit.installFonts(dir.filePath("missing.udf").toStdString(), storedkind::kFontKind, storedkind::kFontPrefix));
 }
 
+// What cannot be installed is counted; what is, is found by family with
+// its glyph count.
+TEST(FontInstall, CountsRefusedFontsAndGlyphs)
+{
+    QTemporaryDir dir;
+    const std::vector<std::uint8_t> font = readTestFile(kAmiriQuranPath);
+    std::vector<std::uint8_t> pack =
+        writers::writeFontPack({{"good", font}, {"not a font", std::vector<std::uint8_t>(5000, 0x42)}, {"damaged", font}});
+    // The third entry's stored block gets another kind byte: it does not decode.
+    const std::size_t third = fontpack::kHeaderSize + 2 + 2 * fontpack::kEntrySize + fontpack::kEntryNameSize + 4;
+    pack[static_cast<std::size_t>(pack[third] | pack[third + 1] << 8 | pack[third + 2] << 16)] ^= 0xFF;
+    const std::string path = dir.filePath("udf.udf").toStdString();
+    writeBytes(path, pack);
+
+    CPixkit kit;
+    ASSERT_TRUE(kit.installFonts(path, storedkind::kFontKind, storedkind::kFontPrefix));
+    EXPECT_EQ(kit.installedCount(), 1);
+    EXPECT_EQ(kit.refusedCount(), 2);
+    EXPECT_GT(kit.glyphCount("AMIRI QURAN"), 1000);
+    EXPECT_EQ(kit.glyphCount("Amiri"), 0);
+    const CPixkit moved = std::move(kit);
+    EXPECT_EQ(moved.refusedCount(), 2);
+}
+
 // A renamed font installs under its new family only, and still draws.
 TEST(FontInstall, RenamedFontBringsItsNewFamily)
 {
