@@ -99,6 +99,11 @@ std::vector<std::string> CPixkit::installedFamilies() const
     return families;
 }
 
+int CPixkit::removeStaleFonts()
+{
+    return TempFontFile::removeStale();
+}
+
 int CPixkit::glyphCount(const std::string& family) const
 {
     const QString wanted = QString::fromStdString(family).toUpper();

@@ -78,6 +78,11 @@ public:
     // entry.
     bool installFonts(const std::string& fileName, std::uint8_t kind, std::uint8_t prefixLength);
 
+    // Deletes the temporary font files that processes which have ended left
+    // behind (a process killed before its objects were destroyed); the
+    // files of live processes stay. The number of files deleted.
+    static int removeStaleFonts();
+
     int installedCount() const { return m_count; }
     // The fonts offered to this object that it could not install.
     int refusedCount() const { return m_refused; }
