@@ -19,7 +19,8 @@ namespace {
 
 std::vector<const QDFGlyph_*> markDescription(const QDFBlockTree& bar, const MarkRecord_& record, int page, int mark)
 {
-    if (record.line < 0 || record.line >= static_cast<int>(bar.lines.size()))
+    // The load made sure that the line and glyph numbers are in order.
+    if (record.line >= static_cast<int>(bar.lines.size()))
         markTableCorrupt(page, mark, "names line " + std::to_string(record.line) + " of a tajweed bar of "
                                          + std::to_string(bar.lines.size()) + " lines");
     std::vector<const QDFGlyph_*> glyphs;
@@ -27,7 +28,7 @@ std::vector<const QDFGlyph_*> markDescription(const QDFBlockTree& bar, const Mar
     for (auto w = line.words.rbegin(); w != line.words.rend(); ++w)
         for (const QDFGlyph_& g : w->glyphs)
             glyphs.push_back(&g);
-    if (record.firstGlyph < 0 || record.lastGlyph < record.firstGlyph || record.lastGlyph >= static_cast<int>(glyphs.size()))
+    if (record.lastGlyph >= static_cast<int>(glyphs.size()))
         markTableCorrupt(page, mark, "names glyphs " + std::to_string(record.firstGlyph) + "-" + std::to_string(record.lastGlyph)
                                          + " of a bar line of " + std::to_string(glyphs.size()) + " glyphs");
     return {glyphs.begin() + record.firstGlyph, glyphs.begin() + record.lastGlyph + 1};

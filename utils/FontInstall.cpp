@@ -109,7 +109,7 @@ int CPixkit::glyphCount(const std::string& family) const
     const QString wanted = QString::fromStdString(family).toUpper();
     int most = 0;
     for (int i = 0; i < m_count; ++i)
-        for (const QString& f : QFontDatabase::applicationFontFamilies(m_fonts[i].fontId))
+        for (const QString& f : m_fonts[i].families)
             if (f.toUpper() == wanted)
                 most = std::max(most, m_fonts[i].glyphs);
     return most;
@@ -137,7 +137,7 @@ void CPixkit::installFont(const ByteBlock& font)
         ++m_refused;
         return;
     }
-    m_fonts[m_count++] = Installed{*number, id, glyphs};
+    m_fonts[m_count++] = Installed{*number, id, glyphs, QFontDatabase::applicationFontFamilies(id)};
 }
 
 void CPixkit::installStoredFont(ByteBlock block, std::uint8_t kind, std::uint8_t prefixLength)

@@ -9,6 +9,8 @@
 #include "pixkit/Dib.h"
 #include "pixkit/Export.h"
 
+#include <QStringList>
+
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -101,6 +103,9 @@ private:
         std::uint32_t number = 0;
         int fontId = -1;
         int glyphs = 0;
+        // As the font database named them when the font was added: it may
+        // forget them for a while after another font is removed.
+        QStringList families;
     };
     Installed m_fonts[kMaxFonts] = {};
     std::int16_t m_count = 0;

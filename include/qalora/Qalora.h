@@ -7,9 +7,9 @@
 // later construction can succeed.
 //
 // Threads: the static calls (flatAya, pageOffset, readPageTree, getIyaInfo,
-// getFirstSectionId, wordMark, glossary, installedFonts) and the `sm_`
-// tables read only data fixed at load; any thread may use them without a
-// lock while some engine object lives. Every other call reads or changes the
+// getFirstSectionId, wordMark, glossary, installedFonts, checkDrawing,
+// checkFonts) and the `sm_` tables read only data fixed at load; any thread
+// may use them without a lock while some engine object lives. Every other call reads or changes the
 // object's drawing state (its last layout and scale, caches, search pattern):
 // calls of those on one object must not overlap.
 
