@@ -16,8 +16,9 @@ namespace {
 
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
 // Spaces may shrink to this share of their width on a full line.
-constexpr double kShrinkableSpace = 0.25;
-// A kashida's length costs this share of the same length of wider spaces.
+constexpr double kShrinkableSpace = 1.0 / 3;
+// Every unit of a line's slack costs this share of a unit that widens its
+// spaces (what the kashidas cannot take).
 constexpr double kKashidaCost = 0.25;
 // Longest line considered by the line breaker, in words.
 constexpr int kMaxWordsPerLine = 40;
@@ -93,10 +94,12 @@ struct RunBreaks {
 };
 
 // Dynamic programming over the word breaks of a run, for up to `maxLines`
-// lines starting at text line `firstLine`. A line's cost is what its spaces
-// must stretch after the kashidas have taken their share (which costs
-// less), or four times what they shrink; `joined[i]` keeps word i on the
-// line of the word before it (an aya's end marker never starts a line).
+// lines starting at text line `firstLine`. A loose line costs a share of
+// the square of its slack, plus the square of what its spaces must stretch
+// after the kashidas have taken their share, over its spaces; a full line
+// costs four times the square of what its spaces shrink, over its spaces.
+// `joined[i]` keeps word i on the line of the word before it (an aya's end
+// marker never starts a line).
 RunBreaks breakRun(const PageItem& run, const LayoutInput& in, double k, int maxLines, int page, int firstLine)
 {
     const int n = static_cast<int>(run.words.size());
@@ -116,9 +119,11 @@ RunBreaks breakRun(const PageItem& run, const LayoutInput& in, double k, int max
         const double natural = prefix[static_cast<std::size_t>(to)] - prefix[static_cast<std::size_t>(from)] + gaps * space;
         const double room = lineWidth(page, firstLine + line);
         if (natural <= room) {
-            const double kashida = std::min(room - natural, stretchable[static_cast<std::size_t>(to)] - stretchable[static_cast<std::size_t>(from)]);
-            const double spaces = room - natural - kashida;
-            return spaces * spaces / std::max(gaps, 1) + kKashidaCost * kashida * kashida;
+            // Convex in the slack, so that the page shares its slack out
+            // rather than piling it on the lines past their kashidas.
+            const double slack = room - natural;
+            const double spaces = std::max(0.0, slack - (stretchable[static_cast<std::size_t>(to)] - stretchable[static_cast<std::size_t>(from)]));
+            return kKashidaCost * slack * slack + spaces * spaces / std::max(gaps, 1);
         }
         if (natural - gaps * space * (1 - kShrinkableSpace) > room)
             return kInfinite;
