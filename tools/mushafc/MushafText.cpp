@@ -115,6 +115,12 @@ MushafWord shapeWord(const std::u32string& text, const Shaper& shaper, bool mark
         word.glyphs.push_back(out);
     }
     word.width = pen;
+    word.inkLeft = pen;
+    for (const WordGlyph& g : word.glyphs)
+        if (g.ink.right > g.ink.left) {
+            word.inkLeft = std::min(word.inkLeft, g.x + g.ink.left);
+            word.inkRight = std::max(word.inkRight, g.x + g.ink.right);
+        }
     if (!marker) {
         seatPauseSigns(word.glyphs);
         word.kashida = bestKashidaPlace(text, shaped);

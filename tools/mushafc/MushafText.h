@@ -65,6 +65,8 @@ struct MushafWord {
     std::vector<WordGlyph> glyphs;
     std::int32_t width = 0; // font units
     bool pause = false;      // ends at a pause sign: a place where a section may end
+    std::int32_t inkLeft = 0;  // the leftmost ink, font units from the left edge
+    std::int32_t inkRight = 0; // the rightmost ink, font units from the left edge
     KashidaPlace kashida;    // where the word may be lengthened (tier 0: nowhere)
     int tatweels = 0;        // the tatweels that lengthen this shape of the word
     bool ayaEnd() const { return wordInAya == 0; }

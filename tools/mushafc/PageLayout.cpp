@@ -15,8 +15,9 @@ namespace mushafc {
 namespace {
 
 constexpr double kInfinite = std::numeric_limits<double>::infinity();
-// Spaces may shrink to this share of their width on a full line.
-constexpr double kShrinkableSpace = 1.0 / 3;
+// On a full line, spaces shrink as far as keeps this much paper between the
+// ink of neighbouring words (font units, a tenth of the em).
+constexpr double kLeastInkGap = 120;
 // Every unit of a line's slack costs this share of a unit that widens its
 // spaces (what the kashidas cannot take).
 constexpr double kKashidaCost = 0.25;
@@ -67,6 +68,15 @@ std::vector<PageItem> planItems(const LayoutInput& in, int page)
     return items;
 }
 
+// The least space between word `right` and its left neighbour `left`,
+// glyph units: what keeps their ink kLeastInkGap apart, within the
+// natural space and never below nothing.
+double leastSpace(const MushafWord& right, const MushafWord& left, double k, double space)
+{
+    const double bearings = right.inkLeft + (left.width - left.inkRight);
+    return std::clamp((kLeastInkGap - bearings) * k, 0.0, space);
+}
+
 // The width available to text line `index` of a run on `page`.
 std::int32_t lineWidth(int page, int index)
 {
@@ -107,9 +117,13 @@ RunBreaks breakRun(const PageItem& run, const LayoutInput& in, double k, int max
     const double tatweels = in.tatweelWidth * k * kMaxTatweels;
     std::vector<double> prefix(static_cast<std::size_t>(n + 1), 0);
     std::vector<double> stretchable(prefix.size(), 0);
+    // least[j]: the least spaces among the first j words.
+    std::vector<double> least(prefix.size(), 0);
     std::vector<bool> joined;
     for (int i = 0; i < n; ++i) {
         const MushafWord& w = *run.words[static_cast<std::size_t>(i)];
+        if (i > 0)
+            least[static_cast<std::size_t>(i + 1)] = least[static_cast<std::size_t>(i)] + leastSpace(*run.words[static_cast<std::size_t>(i - 1)], w, k, space);
         prefix[static_cast<std::size_t>(i + 1)] = prefix[static_cast<std::size_t>(i)] + std::lround(w.width * k);
         stretchable[static_cast<std::size_t>(i + 1)] = stretchable[static_cast<std::size_t>(i)] + (w.kashida.tier > 0 ? tatweels : 0);
         joined.push_back(w.ayaEnd() && i > 0);
@@ -125,7 +139,10 @@ RunBreaks breakRun(const PageItem& run, const LayoutInput& in, double k, int max
             const double spaces = std::max(0.0, slack - (stretchable[static_cast<std::size_t>(to)] - stretchable[static_cast<std::size_t>(from)]));
             return kKashidaCost * slack * slack + spaces * spaces / std::max(gaps, 1);
         }
-        if (natural - gaps * space * (1 - kShrinkableSpace) > room)
+        // Words whose widths were rounded need a unit each to spare.
+        const double tightest = prefix[static_cast<std::size_t>(to)] - prefix[static_cast<std::size_t>(from)]
+            + least[static_cast<std::size_t>(to)] - least[static_cast<std::size_t>(from + 1)] + (to - from);
+        if (tightest > room)
             return kInfinite;
         return 4 * (natural - room) * (natural - room) / gaps;
     };
@@ -203,13 +220,25 @@ LaidLine placeLine(LineKind kind, int sura, const std::vector<const MushafWord*>
         natural += l.taken;
     }
     // A line too full for natural spaces shrinks them whether it is
-    // justified or centred.
-    double gap = space;
+    // justified or centred, each by its share of what it can give, so
+    // that the ink of neighbours stays evenly apart.
+    std::vector<double> gap(words.size(), space);
     double right = left + room;
-    if (gaps > 0 && (justifyWith || natural + gaps * space > room))
-        gap = (room - natural) / gaps;
-    else
+    if (gaps > 0 && natural + gaps * space > room) {
+        std::vector<double> least;
+        double give = 0;
+        for (int g = 0; g < gaps; ++g) {
+            least.push_back(leastSpace(*words[static_cast<std::size_t>(g)], *words[static_cast<std::size_t>(g + 1)], k, space));
+            give += space - least.back();
+        }
+        const double share = give > 0 ? std::min(1.0, (natural + gaps * space - room) / give) : 1.0;
+        for (int g = 0; g < gaps; ++g)
+            gap[static_cast<std::size_t>(g)] = space - (space - least[static_cast<std::size_t>(g)]) * share;
+    } else if (justifyWith && gaps > 0) {
+        std::fill(gap.begin(), gap.end(), (room - natural) / gaps);
+    } else {
         right = left + room - (room - natural - gaps * space) / 2;
+    }
     // Both edges are rounded from the same running position, so rounding
     // never makes neighbours overlap.
     for (std::size_t i = 0; i < words.size(); ++i) {
@@ -217,7 +246,7 @@ LaidLine placeLine(LineKind kind, int sura, const std::vector<const MushafWord*>
         const double width = shape.width * k;
         const auto x = static_cast<std::int32_t>(std::lround(right - width));
         line.words.push_back({words[i], x, static_cast<std::int32_t>(std::lround(right)) - x, lengthened[i]});
-        right -= width + gap;
+        right -= width + gap[i];
     }
     return line;
 }
