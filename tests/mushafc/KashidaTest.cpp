@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <set>
 
 using namespace mushafc;
 
@@ -57,29 +58,32 @@ TEST(Kashida, PlacesOnlyBetweenJoinedLettersOutsideLigatures)
     }
 }
 
-TEST(Kashida, LengthenedWordKeepsItsTextAndMarksItsTatweels)
+TEST(Kashida, LengthenedWordKeepsItsTextAndEveryCharactersGlyph)
 {
-    const MushafWord word = shapeWord(U"\u0643\u064E\u062A\u064E\u0628\u064E", font(), false); // كَتَبَ
-    ASSERT_EQ(word.kashida.at, 4u);
-    const std::size_t textGlyphs = word.glyphs.size();
-    std::int32_t previous = word.width;
-    for (int n = 1; n <= kMaxTatweels; ++n) {
-        const MushafWord longer = lengthenedWord(word, n, font());
-        EXPECT_EQ(longer.text, word.text);
-        EXPECT_EQ(longer.tatweels, n);
-        EXPECT_GT(longer.width, previous) << n;
-        previous = longer.width;
-        // The word's own characters keep their clusters, and only the
-        // tatweels have none.
-        std::size_t own = 0;
-        for (const WordGlyph& g : longer.glyphs) {
-            if (g.cluster == kNoCluster)
-                continue;
-            ASSERT_LT(g.cluster, word.text.size());
-            ++own;
+    // كَتَبَ lengthens before its final ba; قُلۡنَا before its final alef,
+    // which the font joins with the tatweels into one long alef.
+    for (const std::u32string& text : {std::u32string(U"\u0643\u064E\u062A\u064E\u0628\u064E"),
+                                      std::u32string(U"\u0642\u064F\u0644\u06E1\u0646\u064E\u0627")}) {
+        const MushafWord word = shapeWord(text, font(), false);
+        ASSERT_GT(word.kashida.tier, 0) << text.size();
+        std::set<std::uint32_t> clusters;
+        for (const WordGlyph& g : word.glyphs)
+            clusters.insert(g.cluster);
+        std::int32_t previous = word.width;
+        for (int n = 1; n <= kMaxTatweels; ++n) {
+            const MushafWord longer = lengthenedWord(word, n, font());
+            EXPECT_EQ(longer.text, word.text);
+            EXPECT_EQ(longer.tatweels, n);
+            EXPECT_GT(longer.width, previous) << n;
+            previous = longer.width;
+            // Every character keeps a glyph of its own cluster, so that its
+            // tajweed mark still finds it; the tatweels have none.
+            std::set<std::uint32_t> kept;
+            for (const WordGlyph& g : longer.glyphs)
+                if (g.cluster != kNoCluster)
+                    kept.insert(g.cluster);
+            EXPECT_EQ(kept, clusters) << text.size() << " with " << n;
         }
-        EXPECT_EQ(own, textGlyphs) << n;
-        EXPECT_LT(own, longer.glyphs.size()) << n;
     }
 }
 

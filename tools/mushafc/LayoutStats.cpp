@@ -10,27 +10,11 @@
 #include <algorithm>
 #include <cmath>
 #include <iomanip>
-#include <iterator>
-#include <set>
 #include <sstream>
 
 namespace mushafc {
 
 namespace {
-
-// The font's glyphs for runs of tatweels between two joined letters, as
-// long as a word is ever lengthened.
-std::set<std::uint32_t> kashidaGlyphs(const Shaper& font)
-{
-    std::set<std::uint32_t> ids;
-    for (std::size_t n = 1; n <= 12; ++n) {
-        const std::u32string run = U"\u0628" + std::u32string(n, U'\u0640') + U"\u0628";
-        for (const ShapedGlyph& g : font.shape(run, true))
-            if (g.cluster >= 1 && g.cluster <= n)
-                ids.insert(g.id);
-    }
-    return ids;
-}
 
 // The upper bounds of the buckets of the widest space, in natural spaces.
 constexpr double kBounds[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
@@ -47,22 +31,11 @@ std::string percent(double ratio)
 LayoutStats measureFolder(const std::string& dir, const std::vector<MushafAya>& ayas, const Shaper& font)
 {
     const Qalora engine(false, dir);
-    const std::set<std::uint32_t> kashida = kashidaGlyphs(font);
-    // The tatweel glyphs a word draws, in order of their glyphs: the font
-    // joins a run of tatweels into one longer glyph.
-    auto tatweels = [&](const auto& glyphs, auto id) {
-        std::vector<std::uint32_t> ids;
-        for (const auto& g : glyphs)
-            if (kashida.count(id(g)) != 0)
-                ids.push_back(id(g));
-        std::sort(ids.begin(), ids.end());
-        return ids;
-    };
-    // The text's words in order, with their own tatweels.
-    std::vector<std::pair<std::string, std::vector<std::uint32_t>>> natural;
+    // The text's words in order, with their natural widths.
+    std::vector<std::pair<std::string, std::int32_t>> natural;
     for (const MushafAya& aya : ayas)
         for (const MushafWord& w : aya.words)
-            natural.emplace_back(toCodePage1256(w.text), tatweels(w.glyphs, [](const WordGlyph& g) { return g.id; }));
+            natural.emplace_back(toCodePage1256(w.text), w.width);
     std::size_t next = 0;
     const double baseSpace = static_cast<double>(Shaper::width(font.shape(U" ", true))) * kBaseEm / font.unitsPerEm();
     const auto& formats = Qalora::sm_QDFFormatPages;
@@ -80,6 +53,7 @@ LayoutStats measureFolder(const std::string& dir, const std::vector<MushafAya>& 
                 break;
             }
         stats.pageSizes.push_back(size);
+        const double em = kBaseEm * size;
         for (std::size_t l = 0; l < main.lines.size(); ++l) {
             const auto& words = main.lines[l].words;
             LineSpacing spacing{page, static_cast<int>(l) + 1, 0, 0};
@@ -89,15 +63,12 @@ LayoutStats measureFolder(const std::string& dir, const std::vector<MushafAya>& 
                     spacing.widest = std::max(spacing.widest, gap / (baseSpace * size));
                 }
                 // The text's next word (titles and basmala lines are not
-                // the text's), lengthened when it draws other tatweels.
+                // the text's), lengthened when it is wider than its natural
+                // shape at the page's size (by more than rounding).
                 const QDFWordTree& word = words[w];
                 const std::string text(word.text.begin(), word.text.end());
                 if (next < natural.size() && text == natural[next].first) {
-                    // The tajweed marks draw some glyphs again, in their own formats.
-                    std::vector<QDFGlyph_> ink;
-                    std::copy_if(word.glyphs.begin(), word.glyphs.end(), std::back_inserter(ink),
-                                 [](const QDFGlyph_& g) { return g.format % kPageFormatCount < kTajweedFirstFormat; });
-                    if (tatweels(ink, [](const QDFGlyph_& g) { return g.index; }) != natural[next].second)
+                    if (word.word.width > natural[next].second * em / font.unitsPerEm() + 2)
                         ++spacing.kashidas;
                     ++next;
                 }

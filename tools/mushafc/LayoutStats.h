@@ -24,10 +24,9 @@ struct LayoutStats {
     std::vector<LineSpacing> lines;  // lines of two words or more
 };
 
-// Reads `dir` with the page engine; the natural space and the kashida
-// glyphs come from the mushaf font, and a word is lengthened when it draws
-// more tatweels than its natural shape in `ayas` (the font joins some
-// letters with a tatweel of its own). Throws FileException when the folder
+// Reads `dir` with the page engine; the natural space comes from the
+// mushaf font, and a word is lengthened when it is wider than its natural
+// shape in `ayas` at its page's size. Throws FileException when the folder
 // cannot be loaded or its words are not those of `ayas` in order.
 LayoutStats measureFolder(const std::string& dir, const std::vector<MushafAya>& ayas, const Shaper& font);
 

@@ -133,11 +133,15 @@ MushafWord lengthenedWord(const MushafWord& w, int tatweels, const Shaper& shape
     const std::size_t at = w.kashida.at;
     MushafWord out = w;
     MushafWord longer = shapeWord(withTatweels(w.text, at, tatweels), shaper, false);
+    const auto after = static_cast<std::uint32_t>(at + static_cast<std::size_t>(tatweels));
+    // The font may join the tatweels and the letter after them into one
+    // glyph (a long final alef); that glyph is the letter's.
+    const bool joined = std::none_of(longer.glyphs.begin(), longer.glyphs.end(), [&](const WordGlyph& g) { return g.cluster == after; });
     for (WordGlyph& g : longer.glyphs) {
-        if (g.cluster >= at + static_cast<std::size_t>(tatweels))
+        if (g.cluster >= after)
             g.cluster -= static_cast<std::uint32_t>(tatweels);
         else if (g.cluster >= at)
-            g.cluster = kNoCluster;
+            g.cluster = joined ? static_cast<std::uint32_t>(at) : kNoCluster;
     }
     out.glyphs = std::move(longer.glyphs);
     out.width = longer.width;

@@ -94,7 +94,8 @@ MushafWord shapeWord(const std::u32string& text, const Shaper& shaper, bool mark
 // Word `w` lengthened by `tatweels` tatweels at its kashida place: the text
 // with the tatweels, reshaped whole, its glyphs' clusters those of `w`'s
 // own text (the tatweels' kNoCluster), so that the word's text, marks and
-// sections stay as they are.
+// sections stay as they are. Where the font joins the tatweels with the
+// letter after them into one glyph, that glyph is the letter's.
 MushafWord lengthenedWord(const MushafWord& w, int tatweels, const Shaper& shaper);
 
 // A number in Arabic-Indic digits.
