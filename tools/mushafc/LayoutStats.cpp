@@ -16,6 +16,38 @@ namespace mushafc {
 
 namespace {
 
+bool isPauseSignClass(std::uint8_t cls)
+{
+    return cls >= 21 && cls <= 26;
+}
+
+// Counts the pause signs of `line` and those whose ink box meets an ink box
+// of `above`; `scale` is glyph units per font unit on the page.
+void countSigns(const QDFLineTree& line, const QDFLineTree* above, const Shaper& font, double scale, LayoutStats& stats)
+{
+    for (const QDFWordTree& word : line.words)
+        for (const QDFGlyph_& sign : word.glyphs) {
+            if (!isPauseSignClass(sign.cls))
+                continue;
+            ++stats.pauseSigns;
+            if (!above)
+                continue;
+            const GlyphInk ink = font.ink(sign.index);
+            const double left = word.word.x + sign.dx + ink.left * scale;
+            const double right = word.word.x + sign.dx + ink.right * scale;
+            const double top = -sign.dy + ink.top * scale;
+            const double pitch = line.line.baseline - above->line.baseline;
+            bool reaches = false;
+            for (const QDFWordTree& w : above->words)
+                for (const QDFGlyph_& g : w.glyphs) {
+                    const GlyphInk a = font.ink(g.index);
+                    if (a.right > a.left && w.word.x + g.dx + a.right * scale > left && w.word.x + g.dx + a.left * scale < right)
+                        reaches = reaches || top >= pitch - (g.dy - a.bottom * scale);
+                }
+            stats.signsReachingAbove += reaches ? 1 : 0;
+        }
+}
+
 // The upper bounds of the buckets of the widest space, in natural spaces.
 constexpr double kBounds[] = {1.0, 1.25, 1.5, 1.75, 2.0, 2.5, 3.0, 4.0};
 
@@ -75,6 +107,8 @@ LayoutStats measureFolder(const std::string& dir, const std::vector<MushafAya>& 
             }
             if (words.size() >= 2)
                 stats.lines.push_back(spacing);
+            const bool textAbove = page > 2 && l > 0 && !main.lines[l - 1].words.empty();
+            countSigns(main.lines[l], textAbove ? &main.lines[l - 1] : nullptr, font, em / font.unitsPerEm(), stats);
         }
     }
     if (next != natural.size())
@@ -126,6 +160,7 @@ void printStats(const LayoutStats& stats, std::ostream& out)
     }
     if (widest)
         out << "  widest: " << std::setprecision(3) << widest->widest << " on page " << widest->page << " line " << widest->line << "\n";
+    out << "pause signs: " << stats.pauseSigns << ", " << stats.signsReachingAbove << " of them reaching an ink box of the line above\n";
     out << "kashidas: " << kashidas << "; lines by the kashidas they hold:";
     for (const auto& [count, lines] : byKashidas)
         out << " " << count << ": " << lines << ";";

@@ -22,6 +22,8 @@ struct LineSpacing {
 struct LayoutStats {
     std::vector<double> pageSizes;   // by page, 1.0 for the base size
     std::vector<LineSpacing> lines;  // lines of two words or more
+    int pauseSigns = 0;
+    int signsReachingAbove = 0; // whose ink box meets an ink box of the line above
 };
 
 // Reads `dir` with the page engine; the natural space comes from the
