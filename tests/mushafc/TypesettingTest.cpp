@@ -1,13 +1,24 @@
+// How the compiler sets the text: kashida places and lengthened words,
+// the pause signs over their words, and the measurements of a folder.
+
+#include "mushafc/DataBuild.h"
 #include "mushafc/Kashida.h"
 #include "mushafc/LaidMushaf.h"
 #include "mushafc/LayoutGeometry.h"
+#include "mushafc/LayoutStats.h"
 #include "mushafc/LineKashidas.h"
 #include "mushafc/MushafText.h"
+#include "mushafc/Sections.h"
+
+#include "pixkit/FileException.h"
+
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
+#include <sstream>
 
 using namespace mushafc;
 
@@ -179,6 +190,48 @@ TEST(PauseSigns, SitCloseAboveTheirWordAndClearTheLineAbove)
     }
     EXPECT_GT(signs, 4000);
     EXPECT_GT(lowered, 0) << "some signs come under the line above";
+}
+
+// The measurements of a compiled folder agree with the layout it was
+// compiled from, and a folder that is not there is an error.
+TEST(LayoutStats, MeasureTheFolderAsItWasLaidOut)
+{
+    const LaidMushaf& m = mushaf();
+    QTemporaryDir dir;
+    const std::vector<Section> sections = buildSections(m.ayas);
+    writeFolder(buildFolder(buildInputFor(m, sections, QINDAR_MUSHAF_FONT)), dir.path().toStdString());
+    const LayoutStats stats = measureFolder(dir.path().toStdString(), m.ayas, font());
+    ASSERT_EQ(stats.pageSizes.size(), m.pages.size());
+    int lengthened = 0;
+    for (const LaidPage& page : m.pages) {
+        EXPECT_NEAR(stats.pageSizes[static_cast<std::size_t>(page.page - 1)], kPageScales[page.scale], 0.001) << page.page;
+        for (const LaidLine& line : page.lines)
+            for (const PlacedWord& w : line.words)
+                lengthened += w.lengthened() ? 1 : 0;
+    }
+    int counted = 0;
+    for (const LineSpacing& line : stats.lines) {
+        counted += line.kashidas;
+        EXPECT_GE(line.widest, 0) << "page " << line.page << " line " << line.line << ": words overlap";
+    }
+    EXPECT_EQ(counted, lengthened);
+    EXPECT_GT(stats.pauseSigns, 4000);
+    EXPECT_THROW(measureFolder(dir.filePath("missing").toStdString(), m.ayas, font()), FileException);
+}
+
+TEST(LayoutStats, EndWithTheSummaryLine)
+{
+    LayoutStats stats;
+    stats.pageSizes = {1.0, 0.95, 0.8, 1.0};
+    stats.lines = {{1, 1, 1.2, 0}, {2, 1, 2.6, 1}, {3, 4, 1.0, 2}, {4, 2, 2.5, 0}};
+    std::ostringstream out;
+    printStats(stats, out);
+    const std::string text = out.str();
+    EXPECT_NE(text.find("  95 %    1: 2\n"), std::string::npos) << text;
+    EXPECT_NE(text.find("kashidas: 3;"), std::string::npos) << text;
+    const std::string last = "text size: 2 pages below 100 %, 1 below 85 %; widest space over 2.5 × natural: 25.0 % of lines\n";
+    ASSERT_GE(text.size(), last.size());
+    EXPECT_EQ(text.substr(text.size() - last.size()), last) << text;
 }
 
 } // namespace
