@@ -18,8 +18,8 @@ constexpr double kInfinite = std::numeric_limits<double>::infinity();
 // On a full line, spaces shrink as far as keeps this much paper between the
 // ink of neighbouring words (font units, a tenth of the em).
 constexpr double kLeastInkGap = 120;
-// Every unit of a line's slack costs this share of a unit that widens its
-// spaces (what the kashidas cannot take).
+// A loose line's slack costs this share of what the same slack costs when
+// the spaces take it (the part that the kashidas cannot).
 constexpr double kKashidaCost = 0.25;
 // Longest line considered by the line breaker, in words.
 constexpr int kMaxWordsPerLine = 40;
@@ -200,9 +200,9 @@ bool shareLines(std::vector<PageItem*>& runs, const std::vector<RunBreaks>& brea
     return true;
 }
 
-// Places words right to left across `room`, starting at `right`: spread to
-// fill it when `justify`, kashidas first and spaces second, centred at
-// natural spacing otherwise.
+// Places words right to left across `room` from `left`: spread to fill it
+// when `justifyWith` (the shaper that lengthens words by kashidas first,
+// and then the spaces), centred at natural spacing otherwise.
 LaidLine placeLine(LineKind kind, int sura, const std::vector<const MushafWord*>& words, double k, double space,
                    std::int32_t left, std::int32_t room, const Shaper* justifyWith)
 {
