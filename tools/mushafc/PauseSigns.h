@@ -11,7 +11,7 @@
 namespace mushafc {
 
 // How far a sign may move along its word to find room, font units.
-inline constexpr std::int32_t kPauseSignShift = 320;
+inline constexpr std::int32_t kPauseSignShift = 640;
 
 void clearPauseSigns(LaidPage& page);
 
