@@ -46,22 +46,26 @@ Lengthening lengthenLine(const std::vector<const MushafWord*>& words, double sla
         for (std::size_t at : spreadOrder(inTier.size()))
             ordered.push_back(inTier[at]);
     }
-    // Each word takes as many tatweels as the slack leaves room for; the
-    // reshaped word may come out a little longer or shorter than its
-    // tatweels, so fewer are tried until it fits.
+    // Each word takes as many tatweels as the slack leaves room for, first
+    // up to kModestTatweels and then, where slack is left, up to
+    // kMaxTatweels; the reshaped word may come out a little longer or
+    // shorter than its tatweels, so fewer are tried until it fits.
     const double tatweel = Shaper::width(shaper.shape(U"\u0640", true)) * k;
-    for (std::size_t i : ordered) {
-        for (int n = std::min(kMaxTatweels, static_cast<int>(slack / tatweel)); n > 0; --n) {
-            auto longer = std::make_shared<const MushafWord>(lengthenedWord(*words[i], n, shaper));
-            const double more = (longer->width - words[i]->width) * k;
-            if (more > slack)
-                continue;
-            out.shapes[i] = std::move(longer);
-            out.taken += more;
-            slack -= more;
-            break;
+    for (int most : {kModestTatweels, kMaxTatweels})
+        for (std::size_t i : ordered) {
+            const int had = out.shapes[i] ? out.shapes[i]->tatweels : 0;
+            const double before = out.shapes[i] ? out.shapes[i]->width : words[i]->width;
+            for (int n = std::min(most, had + static_cast<int>(slack / tatweel)); n > had; --n) {
+                auto longer = std::make_shared<const MushafWord>(lengthenedWord(*words[i], n, shaper));
+                const double more = (longer->width - before) * k;
+                if (more > slack)
+                    continue;
+                out.shapes[i] = std::move(longer);
+                out.taken += more;
+                slack -= more;
+                break;
+            }
         }
-    }
     return out;
 }
 

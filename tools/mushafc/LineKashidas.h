@@ -1,7 +1,9 @@
 #pragma once
 // Justifies a line by kashidas before its spaces: words are lengthened at
 // their kashida places, the best places first, each word at most once and
-// by at most kMaxTatweels tatweels, until the line's slack is taken.
+// by at most kMaxTatweels tatweels, until the line's slack is taken: first
+// many words by a modest kashida, then the same words further where slack
+// is left, so that long kashidas come only on the loosest lines.
 
 #include "MushafText.h"
 
@@ -10,6 +12,7 @@
 
 namespace mushafc {
 
+inline constexpr int kModestTatweels = 3;
 inline constexpr int kMaxTatweels = 6;
 
 struct Lengthening {
