@@ -94,6 +94,14 @@ TEST(CompiledEngine, EveryWordCentreHitsItsSection)
                 bool flag = true;
                 ASSERT_TRUE(e.hitTest(static_cast<short>(page), x, y, &section, &flag)) << page << ":" << l + 1 << ":" << w;
                 ASSERT_EQ(section, expected) << page << ":" << l + 1 << ":" << w;
+                // However wide the space to the next word, its middle hits
+                // one of the two.
+                if (w + 1 < line.words.size() && sections[static_cast<std::size_t>(l)][w + 1] >= 0) {
+                    const QDFWord_& next = line.words[w + 1].word;
+                    const int gap = f.mx + px((next.x + next.width + word.x) / 2.0, f.S);
+                    ASSERT_TRUE(e.hitTest(static_cast<short>(page), gap, y, &section, &flag)) << page << ":" << l + 1 << ": a hole after word " << w;
+                    EXPECT_TRUE(section == expected || section == sections[static_cast<std::size_t>(l)][w + 1]) << page << ":" << l + 1 << ":" << w;
+                }
             }
         }
     }

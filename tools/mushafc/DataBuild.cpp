@@ -231,7 +231,7 @@ CompiledFolder buildFolder(const BuildInput& in)
             for (std::size_t w = 0; w < line.words.size(); ++w) {
                 const PlacedWord& placed = line.words[w];
                 const auto marks = overlays.find(placed.word);
-                lo.words.push_back(wordRecord(*placed.word, placed, page.k, page.scale, marks == overlays.end() ? nullptr : &marks->second));
+                lo.words.push_back(wordRecord(placed.shape(), placed, page.k, page.scale, marks == overlays.end() ? nullptr : &marks->second));
                 const WordPlace place{page.page, l, static_cast<int>(w), placed.x, placed.width};
                 if (line.kind == LineKind::Text)
                     places[placed.word] = place;
@@ -308,9 +308,17 @@ CompiledFolder buildFolder(const BuildInput& in)
         writers::LineOut& lastLine =
             out.pages.pages[static_cast<std::size_t>(last.page - 1)].blocks[0].lines[static_cast<std::size_t>(last.line)];
         lastLine.words[static_cast<std::size_t>(last.index)].kind = qdf::kSectionEndWord;
+        // A word's hit record reaches the middle of the space to each
+        // neighbour, however wide the line's spaces, and half a natural
+        // space beyond the line's ends. The engine's test is strict, so
+        // neighbours share one unit and the middle itself hits.
         for (const WordPlace& p : sectionPlaces) {
+            const std::vector<PlacedWord>& line = (*in.pages)[static_cast<std::size_t>(p.page - 1)].lines[static_cast<std::size_t>(p.line)].words;
+            const auto index = static_cast<std::size_t>(p.index);
+            const std::int32_t right = index > 0 ? (p.x + p.width + line[index - 1].x) / 2 + 1 : p.x + p.width + halfGap;
+            const std::int32_t left = index + 1 < line.size() ? (line[index + 1].x + line[index + 1].width + p.x) / 2 : p.x - halfGap;
             out.hitLines[static_cast<std::size_t>((p.page - 1) * qdf::kLinesPerPage + p.line)].hits.push_back(
-                {0, static_cast<std::int16_t>(s), p.x + p.width + halfGap, p.x - halfGap});
+                {0, static_cast<std::int16_t>(s), right, left});
         }
     }
     out.markBar = std::move(markBars);

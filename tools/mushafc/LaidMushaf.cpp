@@ -26,13 +26,20 @@ std::unique_ptr<LaidMushaf> layOutMushaf(const std::string& sources, const std::
     m->layout.basmala = &m->basmala;
     m->layout.suraHeaders = &m->headers;
     m->layout.spaceWidth = Shaper::width(m->shaper->shape(U" ", true));
+    m->layout.tatweelWidth = Shaper::width(m->shaper->shape(U"\u0640", true));
+    m->layout.shaper = m->shaper.get();
     m->layout.baseScale = static_cast<double>(kBaseEm) / m->shaper->unitsPerEm();
     m->pages = layOutPages(m->layout);
     int smaller = 0;
-    for (const LaidPage& p : m->pages)
+    int kashidas = 0;
+    for (const LaidPage& p : m->pages) {
         smaller += p.scale > 0 ? 1 : 0;
+        for (const LaidLine& line : p.lines)
+            for (const PlacedWord& w : line.words)
+                kashidas += w.lengthened() ? 1 : 0;
+    }
     tell("laid out 604 pages at an em of " + std::to_string(kBaseEm) + " glyph units, " + std::to_string(smaller)
-         + " of them smaller");
+         + " of them smaller, with " + std::to_string(kashidas) + " words lengthened");
     return m;
 }
 

@@ -9,7 +9,7 @@ namespace {
 
 // Pause signs after which a section may end; U+06DC is a short pause
 // without breath, and U+06D9 forbids the stop.
-bool isPauseSign(char32_t c)
+bool isPauseChar(char32_t c)
 {
     return c == 0x06D6 || c == 0x06D7 || c == 0x06D8 || c == 0x06DA || c == 0x06DB;
 }
@@ -49,6 +49,15 @@ std::uint8_t formatOf(std::uint8_t cls)
 }
 
 
+// Sets each pause sign a fixed gap above the ink of the letters and marks
+// under it, in place of the font's one height for every word.
+void seatPauseSigns(std::vector<WordGlyph>& glyphs)
+{
+    for (WordGlyph& sign : glyphs)
+        if (isPauseSign(sign) && sign.ink.top > sign.ink.bottom)
+            sign.y = sign.ink.bottom - inkUnderSign(glyphs, sign) - kPauseSignGap;
+}
+
 std::vector<std::u32string> splitWords(const std::u32string& aya)
 {
     std::vector<std::u32string> words;
@@ -69,6 +78,17 @@ std::vector<std::u32string> splitWords(const std::u32string& aya)
 
 } // namespace
 
+std::int32_t inkUnderSign(const std::vector<WordGlyph>& glyphs, const WordGlyph& sign)
+{
+    const std::int32_t left = sign.x + sign.ink.left;
+    const std::int32_t right = sign.x + sign.ink.right;
+    std::int32_t under = 0;
+    for (const WordGlyph& g : glyphs)
+        if (!isPauseSign(g) && g.ink.top > g.ink.bottom && g.x + g.ink.right > left && g.x + g.ink.left < right)
+            under = std::max(under, g.ink.top - g.y);
+    return under;
+}
+
 MushafWord shapeWord(const std::u32string& text, const Shaper& shaper, bool marker)
 {
     MushafWord word;
@@ -81,6 +101,7 @@ MushafWord shapeWord(const std::u32string& text, const Shaper& shaper, bool mark
         out.x = pen + g.xOffset;
         out.y = -g.yOffset;
         out.cluster = g.cluster;
+        out.ink = shaper.ink(g.id);
         if (marker) {
             out.cls = 1; // the end marker is coloured in every mode
             out.format = kAyaMarkFormat;
@@ -94,7 +115,38 @@ MushafWord shapeWord(const std::u32string& text, const Shaper& shaper, bool mark
         word.glyphs.push_back(out);
     }
     word.width = pen;
+    word.inkLeft = pen;
+    for (const WordGlyph& g : word.glyphs)
+        if (g.ink.right > g.ink.left) {
+            word.inkLeft = std::min(word.inkLeft, g.x + g.ink.left);
+            word.inkRight = std::max(word.inkRight, g.x + g.ink.right);
+        }
+    if (!marker) {
+        seatPauseSigns(word.glyphs);
+        word.kashida = bestKashidaPlace(text, shaped);
+    }
     return word;
+}
+
+MushafWord lengthenedWord(const MushafWord& w, int tatweels, const Shaper& shaper)
+{
+    const std::size_t at = w.kashida.at;
+    MushafWord out = w;
+    MushafWord longer = shapeWord(withTatweels(w.text, at, tatweels), shaper, false);
+    const auto after = static_cast<std::uint32_t>(at + static_cast<std::size_t>(tatweels));
+    // The font may join the tatweels and the letter after them into one
+    // glyph (a long final alef); that glyph is the letter's.
+    const bool joined = std::none_of(longer.glyphs.begin(), longer.glyphs.end(), [&](const WordGlyph& g) { return g.cluster == after; });
+    for (WordGlyph& g : longer.glyphs) {
+        if (g.cluster >= after)
+            g.cluster -= static_cast<std::uint32_t>(tatweels);
+        else if (g.cluster >= at)
+            g.cluster = joined ? static_cast<std::uint32_t>(at) : kNoCluster;
+    }
+    out.glyphs = std::move(longer.glyphs);
+    out.width = longer.width;
+    out.tatweels = tatweels;
+    return out;
 }
 
 std::u32string arabicDigits(int n)
@@ -136,7 +188,7 @@ std::vector<MushafAya> buildMushafText(const std::vector<SourceSura>& text, cons
                 word.sura = aya.sura;
                 word.aya = aya.aya;
                 word.wordInAya = static_cast<int>(w + 1);
-                word.pause = std::any_of(words[w].begin(), words[w].end(), isPauseSign);
+                word.pause = std::any_of(words[w].begin(), words[w].end(), isPauseChar);
                 aya.words.push_back(std::move(word));
             }
             std::u32string markerText = U"\u06DD";

@@ -36,6 +36,7 @@ std::vector<ShapedGlyph> Shaper::shape(const std::u32string& text, bool rightToL
     hb_buffer_set_direction(buffer, rightToLeft ? HB_DIRECTION_RTL : HB_DIRECTION_LTR);
     hb_buffer_set_script(buffer, HB_SCRIPT_ARABIC);
     hb_buffer_set_language(buffer, hb_language_get_default());
+    hb_buffer_set_flags(buffer, HB_BUFFER_FLAG_PRODUCE_SAFE_TO_INSERT_TATWEEL);
     hb_shape(m_font, buffer, nullptr, 0);
     unsigned count = 0;
     const hb_glyph_info_t* info = hb_buffer_get_glyph_infos(buffer, &count);
@@ -43,9 +44,18 @@ std::vector<ShapedGlyph> Shaper::shape(const std::u32string& text, bool rightToL
     std::vector<ShapedGlyph> glyphs;
     glyphs.reserve(count);
     for (unsigned i = 0; i < count; ++i)
-        glyphs.push_back({info[i].codepoint, info[i].cluster, pos[i].x_advance, pos[i].x_offset, pos[i].y_offset});
+        glyphs.push_back({info[i].codepoint, info[i].cluster, pos[i].x_advance, pos[i].x_offset, pos[i].y_offset,
+                          (hb_glyph_info_get_glyph_flags(&info[i]) & HB_GLYPH_FLAG_SAFE_TO_INSERT_TATWEEL) != 0});
     hb_buffer_destroy(buffer);
     return glyphs;
+}
+
+GlyphInk Shaper::ink(std::uint32_t glyph) const
+{
+    hb_glyph_extents_t e{};
+    if (!hb_font_get_glyph_extents(m_font, glyph, &e))
+        return {};
+    return {e.x_bearing, e.x_bearing + e.width, e.y_bearing + e.height, e.y_bearing};
 }
 
 std::int32_t Shaper::width(const std::vector<ShapedGlyph>& glyphs)

@@ -17,6 +17,16 @@ struct ShapedGlyph {
     std::int32_t advance = 0;
     std::int32_t xOffset = 0;
     std::int32_t yOffset = 0; // upwards, as HarfBuzz gives it
+    bool tatweelSafe = false; // a tatweel may go before this cluster without breaking the shaping
+};
+
+// A glyph's ink box in font units, y upwards from the baseline as the font
+// gives it; empty (all zero) for a glyph without ink.
+struct GlyphInk {
+    std::int32_t left = 0;
+    std::int32_t right = 0;
+    std::int32_t bottom = 0;
+    std::int32_t top = 0;
 };
 
 class Shaper {
@@ -29,6 +39,7 @@ public:
 
     int unitsPerEm() const { return m_upem; }
     std::vector<ShapedGlyph> shape(const std::u32string& text, bool rightToLeft) const;
+    GlyphInk ink(std::uint32_t glyph) const;
     // The advance of a glyph sequence.
     static std::int32_t width(const std::vector<ShapedGlyph>& glyphs);
     // The font's ascender and descender (descender negative), font units.

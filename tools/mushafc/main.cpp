@@ -2,16 +2,21 @@
 // checks a compiled one.
 //   mushafc --out DIR [--sources DIR] [--font FILE]
 //   mushafc --check DIR [--sources DIR]
-// Exit 0 when the folder is written or passes; 1 with a message naming the
-// source when a source is missing or malformed, or when the check fails;
-// 2 on a usage error.
+//   mushafc --stats DIR [--sources DIR] [--font FILE]
+// --stats prints how a compiled folder sets its text: sizes, spaces and
+// kashidas. Exit 0 when the folder is written, passes or is measured; 1
+// with a message naming the source or file when one is missing or
+// malformed, or when the check fails; 2 on a usage error.
 
 #include "DataBuild.h"
 #include "FolderCheck.h"
 #include "LaidMushaf.h"
+#include "LayoutStats.h"
 #include "SectionLetters.h"
 #include "Sections.h"
 #include "StructureTables.h"
+
+#include "pixkit/FileException.h"
 
 #include <QCoreApplication>
 
@@ -22,11 +27,13 @@ namespace {
 
 const char* const kUsage =
     "usage: mushafc --out DIR [--sources DIR] [--font FILE]\n"
-    "       mushafc --check DIR [--sources DIR]\n";
+    "       mushafc --check DIR [--sources DIR]\n"
+    "       mushafc --stats DIR [--sources DIR] [--font FILE]\n";
 
 struct Options {
     std::string out;
     std::string check;
+    std::string stats;
     std::string sources = QINDAR_SOURCES_DIR;
     std::string font = QINDAR_MUSHAF_FONT;
 };
@@ -39,6 +46,8 @@ bool parse(int argc, char** argv, Options& options)
             options.out = argv[i + 1];
         else if (flag == "--check")
             options.check = argv[i + 1];
+        else if (flag == "--stats")
+            options.stats = argv[i + 1];
         else if (flag == "--sources")
             options.sources = argv[i + 1];
         else if (flag == "--font")
@@ -46,7 +55,8 @@ bool parse(int argc, char** argv, Options& options)
         else
             return false;
     }
-    return argc % 2 == 1 && options.out.empty() != options.check.empty();
+    const int modes = !options.out.empty() + !options.check.empty() + !options.stats.empty();
+    return argc % 2 == 1 && modes == 1;
 }
 
 void compile(const Options& options)
@@ -81,8 +91,17 @@ int main(int argc, char** argv)
             std::cout << options.check << ": " << (failures == 0 ? "passes" : std::to_string(failures) + " failures") << "\n";
             return failures == 0 ? 0 : 1;
         }
+        if (!options.stats.empty()) {
+            const mushafc::Shaper font(options.font);
+            const auto ayas = mushafc::buildMushafText(mushafc::readQuranText(options.sources), font);
+            mushafc::printStats(mushafc::measureFolder(options.stats, ayas, font), std::cout);
+            return 0;
+        }
         compile(options);
     } catch (const mushafc::SourceError& e) {
+        std::cerr << "mushafc: " << e.what() << "\n";
+        return 1;
+    } catch (const FileException& e) {
         std::cerr << "mushafc: " << e.what() << "\n";
         return 1;
     } catch (const std::invalid_argument& e) {
