@@ -215,8 +215,23 @@ TEST(LayoutStats, MeasureTheFolderAsItWasLaidOut)
         EXPECT_GE(line.widest, 0) << "page " << line.page << " line " << line.line << ": words overlap";
     }
     EXPECT_EQ(counted, lengthened);
+    const auto wide = std::count_if(stats.lines.begin(), stats.lines.end(), [](const LineSpacing& l) { return l.widest > 2.5; });
+    EXPECT_LE(static_cast<std::size_t>(wide) * 100, stats.lines.size()) << "more than 1 % of lines open a space over 2.5 × natural";
     EXPECT_GT(stats.pauseSigns, 4000);
     EXPECT_THROW(measureFolder(dir.filePath("missing").toStdString(), m.ayas, font()), FileException);
+}
+
+// A page is set below 85 % only where its text cannot have the room: an
+// opening page in its narrow frame, or a page whose sura headers and
+// basmalas take lines from its text.
+TEST(LayoutStats, PagesBelowEightyFivePercentGiveLinesToHeaders)
+{
+    for (const LaidPage& page : mushaf().pages) {
+        if (kPageScales[page.scale] >= 0.85 - 1e-9)
+            continue;
+        const auto headers = std::count_if(page.lines.begin(), page.lines.end(), [](const LaidLine& l) { return l.kind != LineKind::Text && l.kind != LineKind::Empty; });
+        EXPECT_TRUE(page.page <= 2 || headers >= 2) << "page " << page.page << " is set at " << kPageScales[page.scale] << " with " << headers << " header lines";
+    }
 }
 
 TEST(LayoutStats, EndWithTheSummaryLine)
