@@ -9,18 +9,25 @@
 #include "navigation/NavigationTarget.h"
 #include "navigation/QuranTables.h"
 #include "pageview/PageView.h"
+#include "print/DefaultPrinter.h"
+#include "Bookmarks.h"
 #include "Settings.h"
 
 #include "voxline/Voxline.h"
 
 #include <QWidget>
 
+#include <array>
 #include <map>
 #include <memory>
 
 class SkinButton;
 class SkinLibrary;
 class QMenu;
+
+namespace shell {
+class BookmarkMenu;
+}
 
 class MainFrame : public QWidget, public PageViewHost {
     Q_OBJECT
@@ -60,6 +67,19 @@ public:
 
     bool paused() const { return m_paused; }
 
+    // The bookmark lists as they stand, and the submenu of each list but the
+    // tafseer's (kept by the tafseer window).
+    const shell::BookmarkLists& bookmarks() const { return m_settings.bookmarks; }
+    shell::BookmarkMenu* bookmarkMenu(shell::BookmarkListId list) const;
+    // The browse menu that BROWSE opens in `mode`: the Qur'an's, or a
+    // book's (memorisation 0, tajweed 1, ministry books 5 and 6).
+    QMenu* browseMenu(int mode) const;
+    // Prints what the view shows, as PRINT does once the reader confirms.
+    bool printShownPages(const print::PrintTarget& target = {});
+    // Writes pages `first` to `last` to a PDF file as the view colours
+    // them; false with the reason in `error`.
+    bool exportPdf(int first, int last, const QString& path, QString* error);
+
 signals:
     // The current sura and aya (1-based) changed: the recited or selected
     // aya, else aya 1 of the page's sura. The memorisation and tafseer
@@ -95,6 +115,15 @@ private:
     // command could not be carried out; an empty line puts it away.
     void tellReader(const QString& line);
     void createButtons();
+    // The bookmarks: the place "تحديد" marks, adding it, opening an entry.
+    void createBookmarkMenus();
+    shell::QuranPlace currentQuranPlace() const;
+    void addQuranBookmark();
+    bool opensQuranBookmark(std::int32_t value) const;
+    void openQuranBookmark(std::int32_t value);
+    // PRINT after its confirmation, and saving pages as PDF.
+    void printCommand();
+    void saveAsPdfCommand();
     void placeButtons();
     void setLayoutCommand(PageView::Layout layout);
     void showButtonStates();
@@ -106,6 +135,7 @@ private:
     Navigate navigator();
 
     const SkinLibrary& m_skins;
+    QString m_dataFolder;
     shell::Settings m_settings;
     short m_commandLine;
     QuranTables m_tables;
@@ -115,6 +145,8 @@ private:
     std::map<int, SkinButton*> m_buttons;
     QMenu* m_helpMenu = nullptr;
     QMenu* m_browseMenu = nullptr;
+    std::map<int, QMenu*> m_bookBrowseMenus; // by mode
+    std::array<shell::BookmarkMenu*, shell::kBookmarkListCount> m_bookmarkMenus{};
     long m_recitationAyaId = -1;
     bool m_reciting = false;
     bool m_paused = false;

@@ -55,7 +55,14 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
     QApplication::processEvents();
 
     AppSettings settings;
-    settings.LoadSettings();
+    const QString storeFile = SettingsStore::storeFile();
+    // A store that cannot be written is told once at the start, and again
+    // on the terminal should the last save fail.
+    if (const QSettings::Status status = settings.LoadSettings(); status == QSettings::AccessError) {
+        const QString line = settingsProblem(status, storeFile);
+        qWarning("%s", qPrintable(line));
+        QMessageBox::warning(nullptr, QString(), line);
+    }
     CPixkit fonts;
     fonts.installFonts((folder + QString::fromLatin1(kFontPack)).toStdString(), storedkind::kFontKind, storedkind::kFontPrefix);
     // The same launcher in each place; a step that fails is told once.
@@ -90,7 +97,8 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
         frame->show();
         result = QApplication::exec();
     }
-    settings.SaveSettings(frame->currentSettings());
+    if (const QSettings::Status status = settings.SaveSettings(frame->currentSettings()); status != QSettings::NoError)
+        qWarning("%s", qPrintable(settingsProblem(status, storeFile)));
     frame.reset();
     if (dialogFont >= 0)
         QFontDatabase::removeApplicationFont(dialogFont);
