@@ -21,9 +21,9 @@ int dots(double mm)
     return static_cast<int>(std::lround(mm / kMmPerInch * PdfPages::kDpi));
 }
 
-// The page number under the text, in the digits the mushaf uses, as
-// outlines: the file keeps no text layer.
-void drawPageNumber(QPainter& p, short page, const QRect& below)
+// The page number under the text in the text's ink, in the digits the
+// mushaf uses, as outlines: the file keeps no text layer.
+void drawPageNumber(QPainter& p, short page, const QRect& below, std::uint32_t ink)
 {
     QString digits;
     for (const QChar c : QString::number(page))
@@ -34,7 +34,7 @@ void drawPageNumber(QPainter& p, short page, const QRect& below)
     path.addText(0, 0, font, digits);
     const QRectF box = path.boundingRect();
     path.translate(below.center().x() - box.center().x(), below.top() + dots(3) - box.top());
-    p.fillPath(path, QColor(0x1F, 0x3C, 0x3A));
+    p.fillPath(path, QColor(static_cast<int>(ink & 0xFF), static_cast<int>(ink >> 8 & 0xFF), static_cast<int>(ink >> 16 & 0xFF)));
 }
 
 } // namespace
@@ -93,7 +93,7 @@ bool PdfPages::add(Qalora& engine, short page, const Style& style)
         const QImage bar = shape.tajweedBar->image();
         p.drawImage(QPoint(std::max(0, at.x() - bar.width() - dots(3)), at.y()), bar);
     }
-    drawPageNumber(p, page, QRect(at.x(), at.y() + text.height(), text.width(), dots(10)));
+    drawPageNumber(p, page, QRect(at.x(), at.y() + text.height(), text.width(), dots(10)), style.ink);
     ++m_pages;
     return true;
 }

@@ -18,6 +18,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -244,6 +245,46 @@ TEST_F(PrintFrame, ATextDocumentPrintsOnThePrintersPages)
     EXPECT_GT(facts.pages, 2) << "the lines run over several pages";
     for (const QImage& page : pdfPageImages(pdf, 40))
         EXPECT_GT(darkShare(page, 128), 0.002);
+}
+
+TEST_F(PrintFrame, SaveAsPdfWritesTheChosenPagesAsTheViewColoursThem)
+{
+    const QString pdf = folder.filePath(QStringLiteral("pages.pdf"));
+    QString error;
+    ASSERT_TRUE(frame->exportPdf(3, 5, pdf, &error)) << error.toStdString();
+    EXPECT_EQ(pdfFacts(pdf).pages, 3);
+    EXPECT_EQ(pdfText(pdf), QString());
+    const std::vector<QImage> pages = pdfPageImages(pdf, 40);
+    ASSERT_EQ(pages.size(), 3u);
+    for (const QImage& page : pages)
+        EXPECT_GT(darkShare(page, 128), 0.01);
+    // The tajweed colours follow the view: without its marks the words are
+    // drawn in ink alone.
+    const QString plain = folder.filePath(QStringLiteral("plain.pdf"));
+    frame->command(cmd::TajweedMarks);
+    ASSERT_FALSE(frame->pageView().tajweedMarks());
+    ASSERT_TRUE(frame->exportPdf(3, 3, plain, &error)) << error.toStdString();
+    // The coloured pixels of a file's first page, drawn in colour.
+    auto colouredPixels = [](const QString& file) {
+        const QTemporaryDir d;
+        QProcess p;
+        p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("40"), QStringLiteral("-f"), QStringLiteral("1"),
+                                             QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-png"), file,
+                                             d.filePath(QStringLiteral("c"))});
+        p.waitForFinished(60000);
+        const QImage colour(d.filePath(QStringLiteral("c-1.png")));
+        int coloured = 0;
+        for (int y = 0; y < colour.height(); ++y)
+            for (int x = 0; x < colour.width(); ++x) {
+                const QColor c = colour.pixelColor(x, y);
+                coloured += c.saturation() > 120 && c.value() < 230;
+            }
+        return coloured;
+    };
+    // Only the aya markers keep their colour in plain text.
+    EXPECT_GT(colouredPixels(pdf), 2 * colouredPixels(plain)) << "tajweed colours";
+    EXPECT_FALSE(frame->exportPdf(1, 1, QStringLiteral("/no/such/folder/x.pdf"), &error));
+    EXPECT_FALSE(error.isEmpty());
 }
 
 TEST(DefaultPrinter, APrinterThatCannotStartTellsTheReader)
