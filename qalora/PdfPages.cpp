@@ -86,7 +86,10 @@ bool PdfPages::add(Qalora& engine, short page, const Style& style)
     QPainter& p = *m_painter;
     const QRect paper(0, 0, dots(kPageWidthMm), dots(kPageHeightMm));
     p.fillRect(paper, QColor(0xFF, 0xFF, 0xE6));
-    const QImage text = shape.mainText->image();
+    // The shrunk drawing's last row and column are the filter's darkened
+    // cut edges: they stay off the paper.
+    const QImage drawn = shape.mainText->image();
+    const QImage text = drawn.copy(0, 0, drawn.width() - 1, drawn.height() - 1);
     const QPoint at = textRect(text.size()).topLeft();
     p.drawImage(at, text);
     if (shape.tajweedBar) {

@@ -60,7 +60,7 @@ SettingsStore::SettingsStore()
     // was last written whole.
     QFile::remove(m_working);
     QFile::copy(m_file, m_working);
-    // The native format of this platform is the INI format.
+    // On Linux the store's native format is this INI format.
     m_settings = std::make_unique<QSettings>(m_working, QSettings::IniFormat);
     // QSettings reads its file on first use: reading the keys here makes a
     // format error known before anything is written.

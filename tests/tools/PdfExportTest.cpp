@@ -42,7 +42,8 @@ QImage engineDrawing(Qalora& engine, int page, QRect* onPage)
     QDFPageShape_ shape;
     if (!engine.GetPage(static_cast<short>(page), 0, style, &shape) || !shape.mainText)
         return {};
-    const QImage drawn = shape.mainText->image();
+    const QImage whole = shape.mainText->image();
+    const QImage drawn = whole.copy(0, 0, whole.width() - 1, whole.height() - 1);
     const QRect at = PdfPages::textRect(drawn.size());
     const double f = double(kDpi) / PdfPages::kDpi;
     *onPage = QRect(int(at.x() * f), int(at.y() * f), int(at.width() * f), int(at.height() * f));
