@@ -198,7 +198,7 @@ TEST_F(PrintFrame, FacingPagesPrintTheRightHandPageThenTheLeftHandOne)
     expectPagesShow(printShown(), pictures, "print-printed-page.png");
 }
 
-TEST_F(PrintFrame, TheWidePagePrintsOnePageAndOneAyaNone)
+TEST_F(PrintFrame, TheWidePagePrintsOnePage)
 {
     QDir().mkpath(QStringLiteral(QINDAR_SCREENS_DIR));
     frame->command(cmd::WidePage);
@@ -206,7 +206,10 @@ TEST_F(PrintFrame, TheWidePagePrintsOnePageAndOneAyaNone)
     const std::vector<QImage> pictures = frame->pageView().printedPictures();
     ASSERT_EQ(pictures.size(), 1u);
     expectPagesShow(printShown(), pictures, "print-printed-wide.png");
+}
 
+TEST_F(PrintFrame, TheOneAyaLayoutPrintsNothing)
+{
     frame->command(cmd::OneAya);
     waitForPages();
     EXPECT_TRUE(frame->pageView().printedPictures().empty());
