@@ -31,7 +31,7 @@ constexpr CommandInfo kCommands[] = {
     {NextAya, "NEXTAYA", F, InQuran},
     {PreviousAya, "PREVAYA", F, InQuran},
     {Memorise, "TAHFEEDH", F, InQuran},
-    {Print, "PRINT", F, NotYet},
+    {Print, "PRINT", F, InQuran},
     {Options, "OPTIONS", F, NotYet},
     {Quran, "QINDAR", F, NotYet},
     {BookNextPage, "BOOKSNEXTPAGE", F, OnBookPage},
@@ -57,7 +57,7 @@ constexpr CommandInfo kCommands[] = {
     {NextHizb, nullptr, V, InQuran},
     {PreviousHizb, nullptr, V, InQuran},
     {StartOfQuarter, nullptr, V, InQuran},
-    {AddBookmark, nullptr, F, NotYet},
+    {AddBookmark, nullptr, F, InQuran},
     {GoToSuraAya, nullptr, F, InQuran},
     {About, nullptr, F, Always},
     {NextQuarter, nullptr, V, InQuran},
@@ -65,10 +65,14 @@ constexpr CommandInfo kCommands[] = {
     {BookMenuNextPage, nullptr, F, OnBookPage},
     {BookMenuPreviousPage, nullptr, F, OnBookPage},
     {GoToPageOfBook, nullptr, F, OnBookPage},
+    {AddTajweedBookmark, nullptr, F, OnBookPage},
+    {AddMemorisationBookmark, nullptr, F, OnBookPage},
+    {AddMinistryBookmark, nullptr, F, OnBookPage},
     {TajweedOptions, nullptr, F, NotYet},
     {ReaderOptions, nullptr, F, NotYet},
     {ViewOptions, nullptr, F, NotYet},
     {HelpManual, nullptr, F, NotYet},
+    {SaveAsPdf, nullptr, F, InQuran},
 };
 
 static_assert(std::ranges::is_sorted(kCommands, {}, &CommandInfo::id), "find() searches the table by number");

@@ -62,10 +62,15 @@ enum Command : int {
     BookMenuNextPage = 32814,
     BookMenuPreviousPage = 32815,
     GoToPageOfBook = 32816,
+    AddTajweedBookmark = 32817,
+    AddMemorisationBookmark = 32818,
+    AddMinistryBookmark = 32819,
     TajweedOptions = 32820,
     ReaderOptions = 32821,
     ViewOptions = 32822,
     HelpManual = 32827,
+    // The program's own, past the numbers of the menus it keeps.
+    SaveAsPdf = 32840,
 };
 
 // Who carries a command out.

@@ -141,6 +141,11 @@ public:
     // The image that the one-aya layout draws of the segment being recited.
     const DibHandle& recitedImage() const { return m_recitedImage; }
     NavigationBar& navigationBar() { return *m_bar; }
+    // What PRINT puts on paper, one picture a printed page, copied from the
+    // view as it shows now: the wide page past the scroll strip; the full
+    // page with hints; the facing pages' right-hand (odd) page, then the
+    // left-hand one. The one-aya layout prints nothing.
+    std::vector<QImage> printedPictures();
 
     Layout layout() const { return m_layout; }
     bool hints() const { return m_hints; }

@@ -36,14 +36,25 @@ std::string readText(SettingsStore& store, const TextEntry& t)
     return fallback;
 }
 
+// The highest entry number looked at: the count when it is a number that
+// fits its width, and at least the list's eight.
+int lastEntryLookedAt(const SettingsStore& store, const QString& section)
+{
+    return std::max(store.read(section, QString::fromLatin1(kBookmarkCount), kBookmarkCountBits).value_or(0),
+                    BookmarkList::kCapacity);
+}
+
+// The list holds the valid entries in the order of their numbers, the first
+// eight of them, whatever the count says: a damaged count loses none of them
+// and a missing or damaged entry is skipped, never made up.
 BookmarkList readBookmarks(const SettingsStore& store, const BookmarkSection& section)
 {
     const QString name = QString::fromLatin1(section.name);
     BookmarkList list;
-    list.count = std::min(store.read(name, QString::fromLatin1(kBookmarkCount), kBookmarkCountBits).value_or(0),
-                          BookmarkList::kCapacity);
-    for (int slot = 0; slot < list.count; ++slot)
-        list.values[slot] = store.read(name, bookmarkEntry(slot), section.valueBits).value_or(kMissingBookmark);
+    const int last = lastEntryLookedAt(store, name);
+    for (int slot = 0; slot < last && list.count < BookmarkList::kCapacity; ++slot)
+        if (const auto value = store.read(name, bookmarkEntry(slot), section.valueBits))
+            list.values[list.count++] = *value;
     return list;
 }
 
@@ -56,12 +67,17 @@ BookmarkList keptBookmarks(const BookmarkList& live)
     return list;
 }
 
+// The count and entries 1 to count; entries past the count that a damaged
+// store held are removed, so that the next start reads the list as written.
 void writeBookmarks(SettingsStore& store, const BookmarkSection& section, const BookmarkList& list)
 {
     const QString name = QString::fromLatin1(section.name);
+    const int last = lastEntryLookedAt(store, name);
     store.write(name, QString::fromLatin1(kBookmarkCount), list.count);
     for (int slot = 0; slot < list.count; ++slot)
         store.write(name, bookmarkEntry(slot), list.values[slot]);
+    for (int slot = list.count; slot < last; ++slot)
+        store.remove(name, bookmarkEntry(slot));
 }
 
 } // namespace

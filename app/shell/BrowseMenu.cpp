@@ -41,8 +41,6 @@ const Submenu kSubmenus[] = {
      {{cmd::NextPage, "الصفحة التالية"},
       {cmd::PreviousPage, "الصفحة السابقة"},
       {cmd::GoToPage, "الانتقال الى صفحة رقم..."}}},
-    {"العلامات",
-     {{cmd::AddBookmark, "إضافة علامة"}}},
 };
 
 // The menus' ground, RGB(255, 231, 123).
@@ -51,19 +49,54 @@ const char* const kMenuStyle = "QMenu { background: #FFE77B; color: #1F3C3A; } Q
 
 } // namespace
 
-QMenu* makeBrowseMenu(QWidget* parent, const std::function<void(int)>& command, const std::function<bool(int)>& available)
+QString menuStyle()
 {
-    auto* menu = new QMenu(parent);
+    return QString::fromLatin1(kMenuStyle);
+}
+
+namespace {
+
+void addItem(QMenu* menu, QWidget* parent, const Item& item, const std::function<void(int)>& command,
+             const std::function<bool(int)>& available)
+{
+    QAction* action = menu->addAction(QString::fromUtf8(item.text), parent, [command, id = item.id] { command(id); });
+    action->setEnabled(available(item.id));
+}
+
+QMenu* newMenu(QWidget* parent, const QString& title = QString())
+{
+    auto* menu = new QMenu(title, parent);
     menu->setLayoutDirection(Qt::RightToLeft);
-    menu->setStyleSheet(QString::fromLatin1(kMenuStyle));
+    menu->setStyleSheet(menuStyle());
+    return menu;
+}
+
+} // namespace
+
+QMenu* makeBrowseMenu(QWidget* parent, const std::function<void(int)>& command, const std::function<bool(int)>& available,
+                      QMenu* bookmarks)
+{
+    QMenu* menu = newMenu(parent);
     for (const Submenu& sub : kSubmenus) {
-        QMenu* submenu = menu->addMenu(QString::fromUtf8(sub.title));
-        submenu->setStyleSheet(QString::fromLatin1(kMenuStyle));
-        for (const Item& item : sub.items) {
-            QAction* action = submenu->addAction(QString::fromUtf8(item.text), parent, [command, id = item.id] { command(id); });
-            action->setEnabled(available(item.id));
-        }
+        QMenu* submenu = newMenu(menu, QString::fromUtf8(sub.title));
+        menu->addMenu(submenu);
+        for (const Item& item : sub.items)
+            addItem(submenu, parent, item, command, available);
     }
+    menu->addMenu(bookmarks);
+    menu->addSeparator();
+    addItem(menu, parent, {cmd::SaveAsPdf, "حفظ الصفحات بصيغة PDF..."}, command, available);
+    return menu;
+}
+
+QMenu* makeBookBrowseMenu(QWidget* parent, const std::function<void(int)>& command,
+                          const std::function<bool(int)>& available, QMenu* bookmarks)
+{
+    QMenu* menu = newMenu(parent);
+    addItem(menu, parent, {cmd::BookMenuNextPage, "الصفحة التالية"}, command, available);
+    addItem(menu, parent, {cmd::BookMenuPreviousPage, "الصفحة السابقة"}, command, available);
+    menu->addMenu(bookmarks);
+    addItem(menu, parent, {cmd::GoToPageOfBook, "الانتقال الى صفحة رقم..."}, command, available);
     return menu;
 }
 

@@ -49,7 +49,7 @@ void takeViewOptions(shell::Settings& s, const PageView::Options& o)
 
 MainFrame::MainFrame(const shell::Settings& settings, const QString& dataFolder, const SkinLibrary& skins,
                      short commandLine, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_skins(skins), m_settings(settings),
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), m_skins(skins), m_dataFolder(dataFolder), m_settings(settings),
       m_commandLine(commandLine), m_tables(), m_voxline(dataFolder.toStdString()),
       m_renderer(dataFolder.toStdString(), [this](int sura, int aya) { return m_voxline.m_TableReader.GetId(sura, aya); })
 {
@@ -67,13 +67,12 @@ MainFrame::MainFrame(const shell::Settings& settings, const QString& dataFolder,
     });
     createButtons();
     // The tafseer windows follow the reader, once the view is done moving.
-    m_dataFolder = dataFolder;
     connect(m_view, &PageView::pageRequested, this, &MainFrame::followCurrentAya, Qt::QueuedConnection);
     connect(this, &MainFrame::ayaChanged, this, &MainFrame::followCurrentAya);
     // Page Down and Page Up turn the pages wherever the focus is.
     for (auto [key, id] : {std::pair{Qt::Key_PageDown, cmd::NextPage}, std::pair{Qt::Key_PageUp, cmd::PreviousPage}})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, id = id] { command(id); });
-    m_browseMenu = shell::makeBrowseMenu(this, [this](int id) { command(id); }, [this](int id) { return enabled(id); });
+    createBookmarkMenus();
     initialiseRecitation();
     m_helpMenu = new QMenu(this);
     for (int id : {cmd::HelpManual, cmd::About}) {
@@ -212,10 +211,20 @@ void MainFrame::command(int id)
     }
     case cmd::Browse: {
         // Below the button, right-aligned with it.
+        QMenu* menu = browseMenu(commandState().mode);
         const QRect b = m_buttons[cmd::Browse]->geometry();
-        m_browseMenu->popup(mapToGlobal(QPoint(b.right() - m_browseMenu->sizeHint().width(), b.bottom())));
+        menu->popup(mapToGlobal(QPoint(b.right() - menu->sizeHint().width(), b.bottom())));
         break;
     }
+    case cmd::AddBookmark:
+        addQuranBookmark();
+        break;
+    case cmd::Print:
+        printCommand();
+        break;
+    case cmd::SaveAsPdf:
+        saveAsPdfCommand();
+        break;
     case cmd::About:
         showAbout();
         break;

@@ -10,6 +10,8 @@
 #include "navigation/NavigationTarget.h"
 #include "navigation/QuranTables.h"
 #include "pageview/PageView.h"
+#include "print/DefaultPrinter.h"
+#include "Bookmarks.h"
 #include "Settings.h"
 #include "tafseer/TafseerHost.h"
 
@@ -17,6 +19,7 @@
 
 #include <QWidget>
 
+#include <array>
 #include <map>
 #include <memory>
 #include <vector>
@@ -26,6 +29,10 @@ class SkinButton;
 class SkinLibrary;
 class QMenu;
 class CTafseerDlg;
+
+namespace shell {
+class BookmarkMenu;
+}
 
 class MainFrame : public QWidget, public PageViewHost, public TafseerHost, public TahfeedHost {
     Q_OBJECT
@@ -87,6 +94,18 @@ public:
     void setUserPlayback(bool on) override { m_userPlayback = on; }
     bool hidesWords() const override { return m_settings.hideTextInUsersTurn; }
     bool pausesForRecitation() const override { return m_settings.replayMutedAsUsersTurn; }
+    // The bookmark lists as they stand, and the submenu of each list but the
+    // tafseer's (kept by the tafseer window).
+    const shell::BookmarkLists& bookmarks() const { return m_settings.bookmarks; }
+    shell::BookmarkMenu* bookmarkMenu(shell::BookmarkListId list) const;
+    // The browse menu that BROWSE opens in `mode`: the Qur'an's, or a
+    // book's (memorisation 0, tajweed 1, ministry books 5 and 6).
+    QMenu* browseMenu(int mode) const;
+    // Prints what the view shows, as PRINT does once the reader confirms.
+    bool printShownPages(const print::PrintTarget& target = {});
+    // Writes pages `first` to `last` to a PDF file as the view colours
+    // them; false with the reason in `error`.
+    bool exportPdf(int first, int last, const QString& path, QString* error);
 
 signals:
     // The current sura and aya (1-based) changed: the recited or selected
@@ -124,6 +143,15 @@ private:
     // command could not be carried out; an empty line puts it away.
     void tellReader(const QString& line);
     void createButtons();
+    // The bookmarks: the place "تحديد" marks, adding it, opening an entry.
+    void createBookmarkMenus();
+    shell::QuranPlace currentQuranPlace() const;
+    void addQuranBookmark();
+    bool opensQuranBookmark(std::int32_t value) const;
+    void openQuranBookmark(std::int32_t value);
+    // PRINT after its confirmation, and saving pages as PDF.
+    void printCommand();
+    void saveAsPdfCommand();
     void placeButtons();
     void setLayoutCommand(PageView::Layout layout);
     void showButtonStates();
@@ -146,6 +174,7 @@ private:
     Navigate navigator();
 
     const SkinLibrary& m_skins;
+    QString m_dataFolder;
     shell::Settings m_settings;
     short m_commandLine;
     QuranTables m_tables;
@@ -155,11 +184,12 @@ private:
     std::map<int, SkinButton*> m_buttons;
     QMenu* m_helpMenu = nullptr;
     QMenu* m_browseMenu = nullptr;
+    std::map<int, QMenu*> m_bookBrowseMenus; // by mode
+    std::array<shell::BookmarkMenu*, shell::kBookmarkListCount> m_bookmarkMenus{};
     long m_recitationAyaId = -1;
     bool m_reciting = false;
     bool m_paused = false;
     long m_nextStart = -1; // the first id of the segment to play next; −1 when none is known
-    QString m_dataFolder;
     std::vector<CTafseerDlg*> m_tafseerWindows;
     std::pair<int, int> m_tafseerAya{0, 0}; // the current aya the windows were last moved to
     CTahfeedDlg* m_tahfeed = nullptr;

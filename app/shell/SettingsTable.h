@@ -69,8 +69,8 @@ struct TextEntry {
 inline constexpr std::size_t kTextEntryCount = 2;
 std::span<const TextEntry, kTextEntryCount> textEntries();
 
-// A bookmark list's section: "Count" (8 bits; absent means an empty list)
-// and "bookmark1" to "bookmark<count>" of `valueBits` bits (absent reads 1).
+// A bookmark list's section: "Count" (8 bits) and "bookmark1" to
+// "bookmark<count>" of `valueBits` bits, the oldest first.
 struct BookmarkSection {
     const char* name = "";
     int valueBits = 0;
@@ -81,6 +81,5 @@ std::span<const BookmarkSection, kBookmarkListCount> bookmarkSections();
 
 inline constexpr const char* kBookmarkCount = "Count";
 inline constexpr int kBookmarkCountBits = 8;
-inline constexpr std::int32_t kMissingBookmark = 1;
 
 } // namespace shell

@@ -60,7 +60,14 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
     QApplication::processEvents();
 
     AppSettings settings;
-    settings.LoadSettings();
+    const QString storeFile = SettingsStore::storeFile();
+    // A store that cannot be written is told once at the start, and again
+    // on the terminal should the last save fail.
+    if (const QSettings::Status status = settings.LoadSettings(); status == QSettings::AccessError) {
+        const QString line = settingsProblem(status, storeFile);
+        qWarning("%s", qPrintable(line));
+        QMessageBox::warning(nullptr, QString(), line);
+    }
     // The font files of readers that were killed; a reader that ends by a
     // signal removes its own.
     CPixkit::removeStaleFonts();
@@ -105,7 +112,8 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
     }
     if (endings.received() != 0)
         result = 128 + endings.received();
-    settings.SaveSettings(frame->currentSettings());
+    if (const QSettings::Status status = settings.SaveSettings(frame->currentSettings()); status != QSettings::NoError)
+        qWarning("%s", qPrintable(settingsProblem(status, storeFile)));
     frame.reset();
     if (dialogFont >= 0)
         QFontDatabase::removeApplicationFont(dialogFont);

@@ -39,17 +39,23 @@ TEST(CommandTable, EnabledRules)
         {cmd::NextAya, true, false, false},
         {cmd::PreviousAya, true, false, false},
         {cmd::Memorise, true, false, false},
+        // The Qur'an's bookmarks, printing and export.
+        {cmd::AddBookmark, true, false, false},
+        {cmd::Print, true, false, false},
+        {cmd::SaveAsPdf, true, false, false},
         // The book pages' commands wait for a book.
         {cmd::GoToPageOfBook, false, true, false},
         {cmd::BookNextPage, false, true, false},
         {cmd::BookPreviousPage, false, true, false},
         {cmd::BookMenuNextPage, false, true, false},
         {cmd::BookMenuPreviousPage, false, true, false},
+        {cmd::AddMemorisationBookmark, false, true, false},
+        {cmd::AddTajweedBookmark, false, true, false},
+        {cmd::AddMinistryBookmark, false, true, false},
         // Not built yet.
         {cmd::Search, false, false, false},
         {cmd::Quran, false, false, false},
         {cmd::ViewOptions, false, false, false},
-        {cmd::AddBookmark, false, false, false},
         // No command.
         {1234, false, false, false},
         {32791, false, false, false},

@@ -127,16 +127,23 @@ TEST_F(SettingsLoad, BookmarkListsAreReadAsStored)
         {"count of 12 keeps 8", shell::kQuranBookmarks, 12, {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12},
          {{1, 2, 3, 4, 5, 6, 7, 8}, 8}},
         {"count of 8", shell::kTafseerBookmarks, 8, {8, 7, 6, 5, 4, 3, 2, 0}, {{8, 7, 6, 5, 4, 3, 2, 0}, 8}},
-        {"count 0", shell::kMinistryBookmarks, 0, {5}, {}},
-        {"count -1", shell::kMinistryBookmarks, -1, {5}, {}},
-        {"count too wide", shell::kMemorisationBookmarks, 256, {5}, {}},
-        {"count no number", shell::kMemorisationBookmarks, "two", {5}, {}},
-        {"missing entry reads 1", shell::kQuranBookmarks, 2, {113 * 65536 + 6}, {{113 * 65536 + 6, 1}, 2}},
-        {"page too wide for a book", shell::kMemorisationBookmarks, 2, {70000, 9}, {{1, 9}, 2}},
+        // The count does not decide which entries are kept: every entry that
+        // holds a value of the list's width is, and none is made up.
+        {"count 0 keeps its entry", shell::kMinistryBookmarks, 0, {5}, {{5}, 1}},
+        {"count -1 keeps its entry", shell::kMinistryBookmarks, -1, {5}, {{5}, 1}},
+        {"count -5 keeps its entries", shell::kQuranBookmarks, -5, {65536 + 3, 7}, {{65536 + 3, 7}, 2}},
+        {"count 2147483647 keeps its entries", shell::kQuranBookmarks, 2147483647, {4, 5}, {{4, 5}, 2}},
+        {"count too wide", shell::kMemorisationBookmarks, 256, {5}, {{5}, 1}},
+        {"count no number", shell::kMemorisationBookmarks, "two", {5}, {{5}, 1}},
+        {"count 200 with three entries", shell::kTajweedBookmarks, 200, {10, 20, 30}, {{10, 20, 30}, 3}},
+        {"count 200 reaches entries past eight", shell::kTajweedBookmarks, 200,
+         {"x", "x", "x", "x", "x", "x", "x", "x", 9, 10}, {{9, 10}, 2}},
+        {"missing entry is not made up", shell::kQuranBookmarks, 2, {113 * 65536 + 6}, {{113 * 65536 + 6}, 1}},
+        {"page too wide for a book", shell::kMemorisationBookmarks, 2, {70000, 9}, {{9}, 1}},
         {"32 bits for the Qur'an", shell::kQuranBookmarks, 1, {2147483647}, {{2147483647}, 1}},
-        {"beyond 31 bits", shell::kMinistryBookmarks, 1, {qint64{2147483648}}, {{1}, 1}},
-        {"negative value", shell::kTafseerBookmarks, 2, {-7, 40}, {{1, 40}, 2}},
-        {"value no number", shell::kTafseerBookmarks, 1, {"x"}, {{1}, 1}},
+        {"beyond 31 bits", shell::kMinistryBookmarks, 1, {qint64{2147483648}}, {}},
+        {"negative value", shell::kTafseerBookmarks, 2, {-7, 40}, {{40}, 1}},
+        {"value no number", shell::kTafseerBookmarks, 1, {"abc"}, {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

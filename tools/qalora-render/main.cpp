@@ -8,16 +8,20 @@
 //   qalora-render --data DIR --aya S:A --width W [--aa] [--level 0-3] [--centre] --out FILE.png
 //   qalora-render --data DIR --ayas S:A-B --width W [--size H] [--level 0-3] [--centre]
 //                 [--no-basmala] --out FILE.png
+//   qalora-render --data DIR --pages A-B --pdf FILE.pdf [--level 0-3] [--marks HEX] [--colours HEX]
 // The main text goes to FILE.png, the following page's to FILE-next.png, a
 // tajweed bar to FILE-bar.png, the eight footers of --footers (level 3, H
 // pixels high) to FILE-footer1.png … FILE-footer8.png. --aya draws the one-aya layout of a page
 // drawing; --ayas re-flows a run of ayas (text size H, 1.3 W when not given).
 // A search lists "sura:aya word-index word-count" of every aya holding TEXT
 // (UTF-8, turned into the glossary's letters as the compiler writes them).
+// --pdf draws pages A to B again at 300 dpi on A5 paper, one PDF page each,
+// with the tajweed colours of --level (1 when not given).
 // Exit 0 when written; 1 with a message on an absent page, a damaged folder
 // or a file that cannot be written; 2 on a bad argument.
 
 #include "qalora/CodePage1256.h"
+#include "qalora/PdfPages.h"
 #include "qalora/Qalora.h"
 
 #include "pixkit/FileException.h"
@@ -28,6 +32,8 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -42,7 +48,8 @@ const char* const kUsage =
     "       qalora-render --data DIR --section A-B --width W [--level 0-3] [--ink RRGGBB] --out FILE.png\n"
     "       qalora-render --data DIR --aya S:A --width W [--aa] [--level 0-3] [--centre] --out FILE.png\n"
     "       qalora-render --data DIR --ayas S:A-B --width W [--size H] [--level 0-3] [--centre] [--no-basmala]\n"
-    "                     --out FILE.png\n";
+    "                     --out FILE.png\n"
+    "       qalora-render --data DIR --pages A-B --pdf FILE.pdf [--level 0-3] [--marks HEX] [--colours HEX]\n";
 
 struct Options {
     std::string data;
@@ -51,6 +58,7 @@ struct Options {
     int width = 0;
     bool antiAlias = false;
     int level = 0;
+    bool levelGiven = false;
     std::uint32_t marks = 0xFFFF;
     std::uint32_t colours = 0xFFFF;
     std::uint32_t ink = 0; // 0x00BBGGRR
@@ -68,6 +76,9 @@ struct Options {
     int size = 0;
     bool centre = false;
     bool withoutBasmala = false;
+    std::string pdf;
+    int firstPage = 0;
+    int lastPage = 0;
 };
 
 struct UsageError {
@@ -84,6 +95,14 @@ std::uint32_t number(const std::string& text, int base, std::uint32_t max, const
     return value;
 }
 
+// A decimal A-B, or A alone for A-A, both at most `max`.
+std::pair<int, int> range(const std::string& text, std::uint32_t max, const std::string& flag)
+{
+    const auto dash = text.find('-');
+    const int first = static_cast<int>(number(text.substr(0, dash), 10, max, flag));
+    return {first, dash == std::string::npos ? first : static_cast<int>(number(text.substr(dash + 1), 10, max, flag))};
+}
+
 Options parse(int argc, char** argv)
 {
     Options o;
@@ -98,7 +117,12 @@ Options parse(int argc, char** argv)
         else if (flag == "--out") o.out = value();
         else if (flag == "--page") o.page = static_cast<int>(number(value(), 10, 604, flag));
         else if (flag == "--width") o.width = static_cast<int>(number(value(), 10, 20000, flag));
-        else if (flag == "--level") o.level = static_cast<int>(number(value(), 10, 3, flag));
+        else if (flag == "--level") {
+            o.level = static_cast<int>(number(value(), 10, 3, flag));
+            o.levelGiven = true;
+        }
+        else if (flag == "--pdf") o.pdf = value();
+        else if (flag == "--pages") std::tie(o.firstPage, o.lastPage) = range(value(), 604, flag);
         else if (flag == "--marks") o.marks = number(value(), 16, 0xFFFF, flag);
         else if (flag == "--colours") o.colours = number(value(), 16, 0xFFFF, flag);
         else if (flag == "--ink") {
@@ -106,12 +130,7 @@ Options parse(int argc, char** argv)
             o.ink = (rgb >> 16) | (rgb & 0xFF00) | (rgb & 0xFF) << 16;
         }
         else if (flag == "--search") o.search = value();
-        else if (flag == "--section") {
-            const std::string range = value();
-            const auto dash = range.find('-');
-            o.firstSection = static_cast<int>(number(range.substr(0, dash), 10, 10594, flag));
-            o.lastSection = dash == std::string::npos ? o.firstSection : static_cast<int>(number(range.substr(dash + 1), 10, 10594, flag));
-        }
+        else if (flag == "--section") std::tie(o.firstSection, o.lastSection) = range(value(), 10594, flag);
         else if (flag == "--options") o.searchOptions = number(value(), 16, 0xFF, flag);
         else if (flag == "--aya" || flag == "--ayas") {
             // S:A, or S:A-B for a run.
@@ -137,6 +156,13 @@ Options parse(int argc, char** argv)
     if (!o.search.empty()) {
         if (o.data.empty())
             throw UsageError{"--search needs --data"};
+        return o;
+    }
+    if (!o.pdf.empty() || o.firstPage > 0) {
+        if (o.data.empty() || o.pdf.empty() || o.firstPage < 1 || o.lastPage < o.firstPage)
+            throw UsageError{"--pages A-B and --pdf FILE go together, with --data, and 1 <= A <= B <= 604"};
+        if (!o.levelGiven)
+            o.level = 1;
         return o;
     }
     if (o.firstSection >= 0) {
@@ -257,6 +283,30 @@ int ayas(const Options& o)
     return save(shape.mainText.get(), o.out) && save(shape.tajweedBar.get(), besideOut(o.out, "-bar")) ? 0 : 1;
 }
 
+// Pages A to B drawn again for print into one PDF file.
+int pdf(const Options& o)
+{
+    Qalora engine(true, o.data);
+    PdfPages out(QString::fromStdString(o.pdf), QStringLiteral("%1-%2").arg(o.firstPage).arg(o.lastPage));
+    if (!out.ok()) {
+        std::cerr << "qalora-render: cannot write " << o.pdf << "\n";
+        return 1;
+    }
+    const PdfPages::Style style{.level = static_cast<char>(o.level), .markFilter = static_cast<short>(o.marks),
+                                .colourFilter = static_cast<short>(o.colours), .ink = o.ink};
+    for (int page = o.firstPage; page <= o.lastPage; ++page)
+        if (!out.add(engine, static_cast<short>(page), style)) {
+            std::cerr << "qalora-render: page " << page << " is not in the page file of " << o.data << "\n";
+            return 1;
+        }
+    if (!out.finish()) {
+        std::cerr << "qalora-render: cannot write " << o.pdf << "\n";
+        return 1;
+    }
+    std::cout << out.pageCount() << " pages\n";
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -274,6 +324,8 @@ int main(int argc, char** argv)
     try {
         if (!options.search.empty())
             return search(options);
+        if (!options.pdf.empty())
+            return pdf(options);
         if (options.firstSection >= 0)
             return band(options);
         if (options.sura > 0)

@@ -1,0 +1,89 @@
+#include "PrintConfirmDialog.h"
+
+#include "qindar/SkinPalette.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+
+namespace print {
+
+namespace {
+
+constexpr int kDragBand = 28;
+
+QColor colour(skins::palette::Rgb c)
+{
+    return QColor(skins::palette::red(c), skins::palette::green(c), skins::palette::blue(c));
+}
+
+QString plateStyle()
+{
+    return QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; }"
+                          " QPushButton:hover, QPushButton:focus { background: %4; }")
+        .arg(colour(skins::palette::kTealLight).name(), colour(skins::palette::kPage).name(), colour(skins::palette::kTealDeep).name(),
+             colour(skins::palette::kTealBright).name());
+}
+
+} // namespace
+
+PrintConfirmDialog::PrintConfirmDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setWindowTitle(QString::fromUtf8("طباعة"));
+    setLayoutDirection(Qt::RightToLeft);
+    setFixedSize(330, 120);
+    m_ok = new QPushButton(QString::fromUtf8("موافق"), this);
+    m_cancel = new QPushButton(QString::fromUtf8("إلغاء"), this);
+    // Placed as drawn, whatever the layout direction would make of them.
+    m_ok->setGeometry(170, 83, 75, 23);
+    m_cancel->setGeometry(88, 83, 75, 23);
+    for (QPushButton* b : {m_ok, m_cancel})
+        b->setStyleSheet(plateStyle());
+    m_ok->setDefault(true);
+    connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void PrintConfirmDialog::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), colour(skins::palette::kPage));
+    const QRect band(0, 0, width(), kDragBand);
+    p.fillRect(band, colour(skins::palette::kTeal));
+    p.fillRect(QRect(0, kDragBand, width(), 2), colour(skins::palette::kGold));
+    p.setPen(colour(skins::palette::kTealDeep));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+    QFont font(QStringLiteral("Qindar Dialog"));
+    font.setPixelSize(15);
+    p.setFont(font);
+    p.setPen(colour(skins::palette::kPage));
+    p.drawText(band.adjusted(10, 0, -10, 0), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, windowTitle());
+    p.setPen(colour(skins::palette::kTealDeep));
+    p.drawText(QRect(10, kDragBand + 8, width() - 20, 40), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
+               QString::fromUtf8("طباعة الصفحة المعروضة على الطابعة الافتراضية؟"));
+}
+
+void PrintConfirmDialog::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton && event->position().y() < kDragBand) {
+        m_dragging = true;
+        m_grab = event->position().toPoint();
+    }
+    QDialog::mousePressEvent(event);
+}
+
+void PrintConfirmDialog::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_dragging)
+        move(event->globalPosition().toPoint() - m_grab);
+    QDialog::mouseMoveEvent(event);
+}
+
+void PrintConfirmDialog::mouseReleaseEvent(QMouseEvent* event)
+{
+    m_dragging = false;
+    QDialog::mouseReleaseEvent(event);
+}
+
+} // namespace print
