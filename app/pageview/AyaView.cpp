@@ -44,23 +44,34 @@ void CAyaView::SetAyas(int sura, int firstAya, int lastAya)
     }
 }
 
+QImage CAyaView::drawAyas(QSize size, QString& failure)
+{
+    try {
+        const DibHandle dib = m_renderer.useEngine()->DrawIya(
+            static_cast<short>(m_sura), static_cast<short>(m_firstAya), static_cast<short>(m_lastAya),
+            size.width(), size.height(), kInk, kPageColour, 0, 0, 0, false, true, -1, 0);
+        if (dib)
+            return dib->image().copy();
+        failure = tr("No picture of sura %1, ayas %2-%3").arg(m_sura).arg(m_firstAya).arg(m_lastAya);
+    } catch (const FileException& e) {
+        failure = QString::fromStdString(e.what());
+    }
+    return {};
+}
+
 void CAyaView::makeImage()
 {
     m_imageWanted = false;
     ++m_drawings;
     m_failure.clear();
-    try {
-        const DibHandle dib = m_renderer.useEngine()->DrawIya(
-            static_cast<short>(m_sura), static_cast<short>(m_firstAya), static_cast<short>(m_lastAya), kImageWidth,
-            kImageHeight, kInk, kPageColour, 0, 0, 0, false, true, -1, 0);
-        if (dib)
-            m_image = dib->image().copy();
-        else
-            m_failure = tr("No picture of sura %1, ayas %2-%3").arg(m_sura).arg(m_firstAya).arg(m_lastAya);
-    } catch (const FileException& e) {
-        m_failure = QString::fromStdString(e.what());
-    }
+    m_image = drawAyas(QSize(kImageWidth, kImageHeight), m_failure);
     updateScrollRange();
+}
+
+QImage CAyaView::picture(QSize size)
+{
+    QString failure;
+    return m_empty ? QImage() : drawAyas(size, failure);
 }
 
 void CAyaView::updateScrollRange()

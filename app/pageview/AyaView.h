@@ -33,6 +33,9 @@ public:
     // not be (empty when it was).
     int drawings() const { return m_drawings; }
     const QString& failure() const { return m_failure; }
+    // The shown ayas drawn again at `size` on the view's page colour, for
+    // printing; null when none are shown or they cannot be drawn.
+    QImage picture(QSize size);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -41,6 +44,7 @@ protected:
 
 private:
     void makeImage();
+    QImage drawAyas(QSize size, QString& failure);
     void updateScrollRange();
 
     MTSQTEngine& m_renderer;

@@ -2,12 +2,16 @@
 
 #include "PrintFit.h"
 
+#include <QGuiApplication>
 #include <QMessageBox>
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QAbstractTextDocumentLayout>
+#include <QScreen>
 #include <QTextDocument>
+#include <QTextFrame>
+#include <QTextFrameFormat>
 #include <QWidget>
 
 #include <memory>
@@ -27,7 +31,7 @@ std::unique_ptr<QPrinter> openPrinter(const PrintTarget& target)
     } else {
         printer->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     }
-    printer->setDocName(QString::fromUtf8(kDocumentName));
+    printer->setDocName(target.documentName.isEmpty() ? QString::fromUtf8(kDocumentName) : target.documentName);
     printer->setFullPage(false);
     return printer;
 }
@@ -74,7 +78,7 @@ bool printPictures(const std::vector<QImage>& pictures, QWidget* parent, const P
     return painter.end();
 }
 
-bool printDocument(const QTextDocument& document, QWidget* parent, const PrintTarget& target)
+bool printDocument(const QTextDocument& document, QWidget* parent, const PrintTarget& target, const QImage& picture)
 {
     const std::unique_ptr<QPrinter> printer = openPrinter(target);
     QPainter painter;
@@ -85,11 +89,25 @@ bool printDocument(const QTextDocument& document, QWidget* parent, const PrintTa
     laidOut->documentLayout()->setPaintDevice(printer.get());
     const QSizeF page = printer->pageRect(QPrinter::DevicePixel).size();
     laidOut->setPageSize(page);
+    // The picture is painted over the first page's top, which the text
+    // leaves free: the root frame's top margin is the first page's only.
+    // The layout takes lengths at the screen's resolution and scales them
+    // to the printer's.
+    const QRect fitted = picture.isNull() ? QRect() : fittedRect(picture.size(), QRect(QPoint(0, 0), page.toSize()));
+    if (!fitted.isEmpty()) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        const qreal toLayout = (screen ? screen->logicalDotsPerInchY() : 96.0) / printer->logicalDpiY();
+        QTextFrameFormat root = laidOut->rootFrame()->frameFormat();
+        root.setTopMargin(root.topMargin() + fitted.height() * toLayout);
+        laidOut->rootFrame()->setFrameFormat(root);
+    }
     for (int i = 0; i < laidOut->pageCount(); ++i) {
         if (i > 0 && !printer->newPage()) {
             printer->abort();
             return false;
         }
+        if (i == 0 && !fitted.isEmpty())
+            painter.drawImage(fitted, picture);
         painter.save();
         painter.translate(0, -i * page.height());
         laidOut->drawContents(&painter, QRectF(QPointF(0, i * page.height()), page));

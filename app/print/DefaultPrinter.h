@@ -19,9 +19,11 @@ namespace print {
 inline constexpr const char* kPrinterFailure = "Printer wouldn't initalize";
 
 // Where a document goes: the default printer, or Qt's own PDF output to
-// `pdfFile` when one is named (printing to a file).
+// `pdfFile` when one is named (printing to a file); the print queue shows
+// `documentName`, kDocumentName when it is empty.
 struct PrintTarget {
     QString pdfFile;
+    QString documentName;
 };
 
 // Prints each picture on a page of its own, scaled to the printable area
@@ -30,7 +32,10 @@ struct PrintTarget {
 // could not be started (the document is then aborted).
 bool printPictures(const std::vector<QImage>& pictures, QWidget* parent, const PrintTarget& target = {});
 
-// Prints a text document laid out on the printer's pages.
-bool printDocument(const QTextDocument& document, QWidget* parent, const PrintTarget& target = {});
+// Prints a text document laid out on the printer's pages; a `picture`
+// that is not null comes first, at the top left of the first page, scaled
+// as fittedRect scales it, and the text starts below it.
+bool printDocument(const QTextDocument& document, QWidget* parent, const PrintTarget& target = {},
+                   const QImage& picture = {});
 
 } // namespace print

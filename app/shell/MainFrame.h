@@ -80,6 +80,7 @@ public:
     std::vector<std::int32_t> tafseerBookmarks() const override;
     void keepTafseerBookmarks(const std::vector<std::int32_t>& oldestFirst) override;
     void tafseerWindowClosed(CTafseerDlg* window) override;
+    bool printText(const QTextDocument& document, const QImage& picture, const QString& name, QWidget* window) override;
     const std::vector<CTafseerDlg*>& tafseerWindows() const { return m_tafseerWindows; }
     // The sura and aya the reader is at: the one recited, or in the one-aya
     // layout the one shown, else the first of the page shown.

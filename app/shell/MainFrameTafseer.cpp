@@ -3,6 +3,7 @@
 
 #include "MainFrame.h"
 
+#include "print/DefaultPrinter.h"
 #include "tafseer/TafseerDlg.h"
 
 #include <algorithm>
@@ -112,6 +113,13 @@ shell::BookmarkList MainFrame::openTafseerBookmarks() const
     for (std::int32_t value : m_tafseerWindows.back()->bookmarks().oldestFirst())
         list.values[static_cast<std::size_t>(list.count++)] = value;
     return list;
+}
+
+bool MainFrame::printText(const QTextDocument& document, const QImage& picture, const QString& name, QWidget* window)
+{
+    print::PrintTarget target;
+    target.documentName = name;
+    return print::printDocument(document, window, target, picture);
 }
 
 void MainFrame::tafseerWindowClosed(CTafseerDlg* window)

@@ -32,7 +32,7 @@ struct ButtonText {
 
 const ButtonText kButtons[] = {
     {CTafseerDlg::Close, "إغلاق", "إغلاق نافذة التفسير"},
-    {CTafseerDlg::Print, "طباعة", "الطباعة تأتي مع طباعة الصفحات"},
+    {CTafseerDlg::Print, "طباعة", "طباعة النص المعروض على الطابعة الافتراضية"},
     {CTafseerDlg::Bookmarks, "دلائل", "دلائل التفسير"},
     {CTafseerDlg::Copy, "نسخ", "نسخ النص"},
     {CTafseerDlg::Font, "الخط", "الخط والألوان"},
@@ -136,13 +136,12 @@ void CTafseerDlg::createControls()
         m_buttons[b.id] = button;
     }
     m_buttons[Introduction]->setCheckable(true);
-    // Printing comes with the program's printing of pages.
-    m_buttons[Print]->setEnabled(false);
     connect(m_buttons[Close], &QPushButton::clicked, this, &QWidget::close);
     connect(m_buttons[NextAya], &QPushButton::clicked, this, &CTafseerDlg::nextAya);
     connect(m_buttons[PreviousAya], &QPushButton::clicked, this, &CTafseerDlg::previousAya);
     connect(m_buttons[Introduction], &QPushButton::clicked, this, &CTafseerDlg::toggleIntroduction);
     connect(m_buttons[Copy], &QPushButton::clicked, this, &CTafseerDlg::copyText);
+    connect(m_buttons[Print], &QPushButton::clicked, this, &CTafseerDlg::printText);
     connect(m_buttons[Font], &QPushButton::clicked, this, &CTafseerDlg::openFontDialog);
 
     m_bookmarkMenu = new QMenu(this);

@@ -79,6 +79,9 @@ public:
     void previousAya();
     void toggleIntroduction();
     void copyText();
+    // Prints the shown text, below the explained ayas when floating; false
+    // when there is nothing to print or the printer could not start.
+    bool printText();
     void addBookmark();
     void goToBookmark(int command);
     void chooseSura(int suraIndex);

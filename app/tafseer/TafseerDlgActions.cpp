@@ -1,4 +1,4 @@
-// The tafseer window's copy, bookmarks, font, its two layouts, its frame
+// The tafseer window's copy, print, bookmarks, font, its two layouts, its frame
 // and its closing.
 
 #include "TafseerDlg.h"
@@ -8,6 +8,7 @@
 #include "SplitterFrame.h"
 #include "TafseerHost.h"
 #include "TafseerView.h"
+#include "pageview/AyaView.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -18,6 +19,9 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSizeGrip>
+#include <QTextBlockFormat>
+#include <QTextCursor>
+#include <QTextDocument>
 
 namespace {
 
@@ -25,6 +29,8 @@ const QColor kInside(218, 197, 106);
 const QColor kOutline(238, 127, 118);
 const QColor kFrame(150, 120, 40);
 constexpr int kTitleHeight = 28;
+// The explained ayas as the printed page shows them above the text.
+constexpr QSize kPrintedAyas(1000, 760);
 constexpr int kEdge = 6;
 
 int scaled(double units, double zoom)
@@ -44,6 +50,32 @@ void CTafseerDlg::copyText()
     while (text.endsWith(QLatin1Char('\n')))
         text.chop(1);
     QGuiApplication::clipboard()->setText(text);
+}
+
+bool CTafseerDlg::printText()
+{
+    if (m_text.isEmpty())
+        return false;
+    QFont font = m_style.font;
+    font.setPointSize(m_style.pointSize);
+    QTextDocument document;
+    document.setDefaultFont(font);
+    QTextCursor cursor(&document);
+    const QStringList lines = QString(m_text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")).split(QLatin1Char('\n'));
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        // Each line in its own direction, at the edge its script starts from.
+        QTextBlockFormat block;
+        const bool rightToLeft = lines[i].isRightToLeft();
+        block.setLayoutDirection(rightToLeft ? Qt::RightToLeft : Qt::LeftToRight);
+        block.setAlignment((rightToLeft ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignAbsolute);
+        if (i == 0)
+            cursor.setBlockFormat(block);
+        else
+            cursor.insertBlock(block);
+        cursor.insertText(lines[i]);
+    }
+    const QImage ayas = m_splitter ? m_splitter->ayaView().picture(kPrintedAyas) : QImage();
+    return m_host.printText(document, ayas, QStringLiteral("مصحف قندار:طبع التفسير"), this);
 }
 
 QString CTafseerDlg::bookmarkText(std::int32_t value) const

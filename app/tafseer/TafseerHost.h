@@ -1,7 +1,8 @@
 #pragma once
 // What the tafseer windows ask of the program around them: the structure
 // tables, the renderer whose engine draws the ayas, the data folder, the
-// stored tafseer bookmarks, and to be told when a window closes.
+// stored tafseer bookmarks, the printer, and to be told when a window
+// closes.
 
 #include <QString>
 
@@ -9,6 +10,9 @@
 #include <vector>
 
 class CTafseerDlg;
+class QImage;
+class QTextDocument;
+class QWidget;
 class MTSQTEngine;
 class QuranTables;
 
@@ -21,6 +25,11 @@ public:
     // The bookmarks, oldest first.
     virtual std::vector<std::int32_t> tafseerBookmarks() const = 0;
     virtual void keepTafseerBookmarks(const std::vector<std::int32_t>& oldestFirst) = 0;
+    // Prints `document` (below `picture`, when it is not null) on the
+    // default printer as document `name`; false when the printer could not
+    // start it, which the host has told the user.
+    virtual bool printText(const QTextDocument& document, const QImage& picture, const QString& name,
+                           QWidget* window) = 0;
     // `window` has closed; the host deletes it later.
     virtual void tafseerWindowClosed(CTafseerDlg* window) = 0;
 };

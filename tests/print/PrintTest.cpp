@@ -14,6 +14,7 @@
 #include "print/PrintFit.h"
 #include "shell/MainFrame.h"
 #include "skins/SkinLibrary.h"
+#include "tafseer/TafseerDlg.h"
 
 #include <QApplication>
 #include <QDir>
@@ -248,6 +249,40 @@ TEST_F(PrintFrame, ATextDocumentPrintsOnThePrintersPages)
     EXPECT_GT(facts.pages, 2) << "the lines run over several pages";
     for (const QImage& page : pdfPageImages(pdf, 40))
         EXPECT_GT(darkShare(page, 128), 0.002);
+}
+
+// The floating tafseer window prints the explained ayas as the engine draws
+// them at the top left of the first page, as wide as the printable area,
+// and the shown text below them.
+TEST_F(PrintFrame, TheTafseerWindowPrintsTheExplainedAyasAboveItsText)
+{
+    if (!cups.running())
+        GTEST_SKIP() << "the tafseer window prints on the default printer, and there is no queue here";
+    CTafseerDlg window(*frame, CTafseerDlg::Floating, 2, 255, frame.get());
+    window.show();
+    waitForPages();
+    ASSERT_FALSE(window.shownText().isEmpty());
+    const MessageWatch failure;
+    ASSERT_TRUE(window.printText());
+    EXPECT_EQ(failure.text, QString());
+    const QString pdf = cups.waitForPrintedFile();
+    ASSERT_FALSE(pdf.isEmpty());
+    const std::vector<QImage> pages = pdfPageImages(pdf, 60);
+    ASSERT_FALSE(pages.empty());
+    const QImage& page = pages.front();
+    QDir().mkpath(QStringLiteral(QINDAR_SCREENS_DIR));
+    page.save(QStringLiteral(QINDAR_SCREENS_DIR "/print-tafseer.png"));
+    // The picture's cream ground is the first thing that is not white.
+    const QRect box = inkBox(page, 253);
+    ASSERT_FALSE(box.isEmpty());
+    EXPECT_LT(box.left(), page.width() / 10);
+    EXPECT_LT(box.top(), page.height() / 10);
+    const int pictureHeight = box.width() * 760 / 1000;
+    const QRect ayas(box.left(), box.top(), box.width(), pictureHeight);
+    const QRect text(box.left(), ayas.bottom() + 1, box.width(), box.bottom() - ayas.bottom());
+    ASSERT_GT(text.height(), 0) << "text below the ayas";
+    EXPECT_GT(darkShare(page.copy(ayas), 100), 0.01) << "the ayas are drawn";
+    EXPECT_GT(darkShare(page.copy(text), 100), 0.002) << "the text is printed below them";
 }
 
 TEST_F(PrintFrame, SaveAsPdfWritesTheChosenPagesAsTheViewColoursThem)

@@ -123,7 +123,7 @@ TEST_F(TafseerWindow, DocksUnderTheWidePageAndShowsTheAyaAndItsTranslation)
     EXPECT_EQ(w.shownText(), "[" + quranText(1, 1) + " (1) ]\r\nSura Al-Fatihah (The Opener), Aya 1\r\n"
                                  "In the name of Allah, the Entirely Merciful, the Especially Merciful");
     EXPECT_EQ(w.textPane().direction(), CTafseerView::kLatin);
-    EXPECT_FALSE(w.button(CTafseerDlg::Print)->isEnabled());
+    EXPECT_TRUE(w.button(CTafseerDlg::Print)->isEnabled());
     EXPECT_FALSE(w.button(CTafseerDlg::Print)->toolTip().isEmpty());
     saveScreen(*frame, "tafseer-docked.png");
     // The command closes the docked strip again.
