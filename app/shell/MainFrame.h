@@ -5,6 +5,8 @@
 // frame with the column of tool buttons at its right edge, and carries out
 // the commands of its buttons and menus.
 
+#include "books/BookCatalogue.h"
+#include "books/BooksHost.h"
 #include "commands/CommandTable.h"
 #include "navigation/NavigationTarget.h"
 #include "navigation/QuranTables.h"
@@ -18,11 +20,16 @@
 #include <map>
 #include <memory>
 
+class CBooksView;
+class CManhajDlg;
+class Folio;
+class FolioBookEngine;
 class SkinButton;
 class SkinLibrary;
+class QComboBox;
 class QMenu;
 
-class MainFrame : public QWidget, public PageViewHost {
+class MainFrame : public QWidget, public PageViewHost, public BooksHost {
     Q_OBJECT
 public:
     // Starts from `settings` and opens the data of `dataFolder`; throws what
@@ -35,8 +42,33 @@ public:
     // Carries out a command of a button or menu, when it is enabled.
     void command(int id);
     // What the command table's enabled rules look at: the mode, and whether
-    // a book is open (there are no books yet).
-    cmd::State commandState() const { return {}; }
+    // a book page is shown.
+    cmd::State commandState() const;
+
+    // The books. OpenBook shows fixed book `mode` (0-2) at `page` (0: the
+    // page last shown in it); OpenCatalogueBook shows catalogue book
+    // `index` at `page`. Either is false, and the reader stays where it
+    // was with a one-line message, when the book cannot be opened. They are
+    // also how a book bookmark opens its book at its page.
+    bool OpenBook(int mode, int page = 0);
+    bool OpenCatalogueBook(int index, int page);
+    void ShowChooser(bool force);
+    void ShowBookIndex();
+    // Back to the Qur'an page view.
+    void showQuran();
+    int mode() const { return m_mode; }
+    CBooksView& booksView() { return *m_booksView; }
+    // The open book's engine, or null.
+    FolioBookEngine* bookEngine() const { return m_bookEngine.get(); }
+    CManhajDlg* chooser() const { return m_chooser; }
+    QComboBox* pageSelector() const { return m_pageSelector; }
+    const books::BookCatalogue& catalogue() const { return m_catalogue; }
+    // The one-line message of the last book that could not be opened.
+    const QString& bookMessage() const { return m_bookMessage; }
+    bool passageReciting() const { return m_passageReciting; }
+    // Runs the search of the open book and the manual (modal).
+    void openBookSearch();
+    void openHelp();
 
     PageView& pageView() { return *m_view; }
     MTSQTEngine& renderer() { return m_renderer; }
@@ -59,6 +91,14 @@ public:
     bool startsWithBasmala() const override { return m_settings.basmala; }
 
     bool paused() const { return m_paused; }
+
+    void showAyaOfBook(int sura, int aya) override;
+    void playLinkSound(const std::string& name) override;
+    void stopLinkSound() override;
+    void recitePassage(int sura, int first, int last) override;
+    void bookPageShown(int page, const QString& label) override;
+    void StopReading();
+    void EnableBookTools(bool enable);
 
 signals:
     // The current sura and aya (1-based) changed: the recited or selected
@@ -96,6 +136,17 @@ private:
     void tellReader(const QString& line);
     void createButtons();
     void placeButtons();
+    // The books: the window, the engine of the open book, the column.
+    void createBooks(const QString& dataFolder);
+    bool bookCommand(int id);
+    bool openBookFile(const QString& file);
+    void showBookPage(int mode, int page);
+    void placeBookColumn();
+    void fillPageSelector();
+    void refreshButtons();
+    void bookPlay();
+    void passageEnded();
+    QString booksFolder() const;
     void setLayoutCommand(PageView::Layout layout);
     void showButtonStates();
     void showAbout();
@@ -119,4 +170,19 @@ private:
     bool m_reciting = false;
     bool m_paused = false;
     long m_nextStart = -1; // the first id of the segment to play next; −1 when none is known
+
+    QString m_dataFolder;
+    int m_mode = cmd::kQuranMode;
+    books::BookCatalogue m_catalogue;
+    std::unique_ptr<Folio> m_folio;
+    std::unique_ptr<FolioBookEngine> m_bookEngine;
+    QString m_bookFile;
+    CBooksView* m_booksView = nullptr;
+    CManhajDlg* m_chooser = nullptr;
+    QComboBox* m_pageSelector = nullptr;
+    int m_catalogueBook = -1;     // the catalogue book last opened, −1 when forgotten
+    int m_openCatalogueBook = -1; // the catalogue book of the open file, −1 for none
+    bool m_passageReciting = false;
+    bool m_passagePaused = false;
+    QString m_bookMessage;
 };
