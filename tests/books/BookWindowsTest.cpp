@@ -5,11 +5,13 @@
 // on SDL's disk driver and a synthetic reciter.
 
 #include "books/BookSearchDlg.h"
+#include "shell/CompiledFontsTest.h"
 #include "books/BooksView.h"
 #include "books/HelpDlg.h"
 #include "books/ManhajDlg.h"
 #include "books/TajweedPages.h"
 #include "commands/CommandTable.h"
+#include "shell/IntroScreen.h"
 #include "shell/MainFrame.h"
 #include "shell/ToolColumn.h"
 #include "skins/SkinButton.h"
@@ -26,6 +28,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -54,9 +57,13 @@ bool hasInk(const QImage& image)
     return dark > 200;
 }
 
-class BookWindows : public ::testing::Test {
+class BookWindows : public CompiledFontsTest {
 protected:
-    static void SetUpTestSuite() { QFontDatabase::addApplicationFont(QStringLiteral(QINDAR_DATA_DIR "/Qindar Dialog.ttf")); }
+    static void SetUpTestSuite()
+    {
+        CompiledFontsTest::SetUpTestSuite();
+        QFontDatabase::addApplicationFont(QStringLiteral(QINDAR_DATA_DIR "/Qindar Dialog.ttf"));
+    }
 
     void SetUp() override { makeFrame(QStringLiteral(QINDAR_DATA_DIR), shell::defaultSettings()); }
 
@@ -391,6 +398,50 @@ TEST_F(BookWindows, TheManualOpensInTheHelpWindow)
     CHelpDlg missing(QStringLiteral("/no/such/Manual.sdf"), frame.get());
     EXPECT_FALSE(missing.opened());
     EXPECT_EQ(missing.exec(), QDialog::Rejected) << "a manual that cannot be opened ends the window at once";
+}
+
+// The pictures of the program in the manual: the test saves them as
+// manual-*.png, small, and data/books/manual holds the ones made under Xvfb.
+TEST_F(BookWindows, PicturesOfTheProgramForTheManual)
+{
+    auto keep = [this](const QImage& shot, int width, const char* name) {
+        ASSERT_FALSE(shot.isNull());
+        QDir().mkpath(kScreens);
+        const QImage small = shot.scaledToWidth(width, Qt::SmoothTransformation).convertToFormat(QImage::Format_RGB888);
+        ASSERT_TRUE(small.save(kScreens + QStringLiteral("/manual-%1.png").arg(QString::fromLatin1(name))));
+    };
+    QCursor::setPos(0, 0);
+    IntroScreen intro(skins);
+    intro.resize(800, 600);
+    intro.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&intro));
+    keep(intro.grab().toImage(), 480, "intro");
+    intro.hide();
+    frame->raise();
+    settle();
+    keep(frame->grab().toImage(), 640, "quran");
+    ASSERT_TRUE(frame->OpenBook(books::TajweedMode, 9));
+    settle();
+    keep(frame->grab().toImage(), 640, "book");
+    frame->command(cmd::MinistryBooks);
+    settle();
+    keep(frame->grab().toImage(), 560, "catalogue");
+    ASSERT_TRUE(frame->OpenBook(books::TajweedMode, 14));
+    settle();
+    books::rememberedSearch() = {};
+    CBookSearchDlg dialog(*frame->bookEngine(), books(), frame.get());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    dialog.textBox()->setText(QString::fromUtf8("قطب جد"));
+    ASSERT_TRUE(dialog.search());
+    settle();
+    QImage shot = books().grab().toImage();
+    {
+        // The dialog over the page it turned, as the reader sees them.
+        QPainter p(&shot);
+        p.drawImage(QPoint(shot.width() - dialog.width() - 40, 40), dialog.grab().toImage());
+    }
+    keep(shot, 560, "search");
 }
 
 // A synthetic reciter for sura 1, the first passage of the tajweed book's
