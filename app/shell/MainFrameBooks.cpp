@@ -169,6 +169,9 @@ bool MainFrame::openBookFile(const QString& file)
 
 void MainFrame::showBookPage(int mode, int page)
 {
+    // A recitation of the Qur'an does not go on behind a book.
+    if (m_reciting)
+        stop();
     if (m_chooser)
         m_chooser->hide();
     m_view->hide();
