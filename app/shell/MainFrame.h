@@ -66,6 +66,7 @@ public:
     // The one-line message of the last book that could not be opened.
     const QString& bookMessage() const { return m_bookMessage; }
     bool passageReciting() const { return m_passageReciting; }
+    bool passagePaused() const { return m_passagePaused; }
     // Runs the search of the open book and the manual (modal).
     void openBookSearch();
     void openHelp();

@@ -462,13 +462,13 @@ protected:
         }
         const std::filesystem::path reciter(home.filePath(QStringLiteral("501")).toStdString());
         support::makeSyntheticReciter(reciter, ayas);
-        shell::Settings settings = shell::defaultSettings();
         settings.reciterFolder501 = reciter.string();
         settings.reciterFolder502 = reciter.string();
         makeFrame(QStringLiteral(QINDAR_DATA_DIR), settings);
     }
 
     QTemporaryDir home;
+    shell::Settings settings = shell::defaultSettings();
 };
 
 TEST_F(BookRecitation, APassageLinkRecitesAndTheToolsComeBackAtItsEnd)
@@ -504,6 +504,49 @@ TEST_F(BookRecitation, APassageLinkRecitesAndTheToolsComeBackAtItsEnd)
     frame->command(cmd::BookStop);
     EXPECT_FALSE(frame->passageReciting());
     EXPECT_TRUE(button(cmd::BookNextPage)->isEnabled());
+}
+
+TEST_F(BookRecitation, TheReadButtonOfATafseerBookRecitesThePagesPassage)
+{
+    // A data folder like the build's whose catalogue lists the sample book
+    // among the tafseer books.
+    QTemporaryDir data;
+    for (const QFileInfo& entry : QDir(QStringLiteral(QINDAR_DATA_DIR)).entryInfoList(QDir::Files))
+        ASSERT_TRUE(QFile::link(entry.absoluteFilePath(), data.filePath(entry.fileName())));
+    QDir(data.path()).mkdir(QStringLiteral("books"));
+    ASSERT_TRUE(QFile::link(QStringLiteral(QINDAR_DATA_DIR "/books/sample.sdf"), data.filePath(QStringLiteral("books/sample.sdf"))));
+    QFile catalogue(data.filePath(QStringLiteral("books/catalogue.txt")));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write("sample.sdf\t\xd8\xaa\xd9\x81\xd8\xb3\xd9\x8a\xd8\xb1\t0\t2\t1\t3\n");
+    catalogue.close();
+    makeFrame(data.path(), settings);
+
+    // Its page 2 begins with page links: the read button does nothing there.
+    ASSERT_TRUE(frame->OpenCatalogueBook(0, 2));
+    settle();
+    EXPECT_TRUE(button(cmd::BookPlay)->isVisible());
+    EXPECT_TRUE(button(cmd::BookStop)->isVisible());
+    EXPECT_TRUE(button(cmd::Return)->isVisible());
+    frame->command(cmd::BookPlay);
+    EXPECT_FALSE(frame->passageReciting());
+    // Page 5 begins with 1:1-7.
+    frame->command(cmd::BookNextPage);
+    frame->command(cmd::BookNextPage);
+    frame->command(cmd::BookNextPage);
+    settle();
+    ASSERT_EQ(books().currentPage(), 5);
+    frame->command(cmd::BookPlay);
+    EXPECT_TRUE(frame->passageReciting());
+    EXPECT_FALSE(frame->passagePaused());
+    EXPECT_FALSE(button(cmd::Return)->isEnabled());
+    EXPECT_TRUE(button(cmd::BookPlay)->isEnabled()) << "it pauses the passage";
+    frame->command(cmd::BookPlay);
+    EXPECT_TRUE(frame->passagePaused());
+    frame->command(cmd::BookPlay);
+    EXPECT_FALSE(frame->passagePaused());
+    EXPECT_TRUE(waitFor([&] { return !frame->passageReciting(); }, 30));
+    EXPECT_TRUE(button(cmd::Return)->isEnabled());
+    EXPECT_EQ(books().currentPage(), 5);
 }
 
 TEST(BookColumn, TheBookModesColumn)
