@@ -40,12 +40,6 @@ CBooksView::CBooksView(MTSQTEngine& renderer, BooksHost& host, QWidget* parent)
     });
 }
 
-CBooksView::~CBooksView()
-{
-    // The worker may still hand bitmaps to this window: let it finish first.
-    m_renderer.waitUntilStopped();
-}
-
 void CBooksView::setBook(FolioBookEngine* engine, int mode, int pageCount, books::Numbering numbering)
 {
     m_engine = engine;
@@ -120,6 +114,7 @@ void CBooksView::requestPage(bool force)
 {
     const bool byWidth = m_fitMode == FitWidth;
     const int size = byWidth ? width() - kScrollBarWidth : height();
+    m_requested.store(m_page);
     m_renderer.RequestBookPage(static_cast<short>(m_page), size, kPaperBgr, 0, this, false, force, byWidth);
 }
 
@@ -194,7 +189,7 @@ void CBooksView::refreshPageState()
     // On the worker, between the passes: the engine is free.
     if (!m_engine)
         return;
-    const short page = static_cast<short>(m_page);
+    const short page = static_cast<short>(m_requested.load());
     std::vector<books::PageLink> links =
         m_engine->use([page](Folio& folio) { return books::scaledLinks(folio.getpageLinks(page), folio.getScale()); });
     {

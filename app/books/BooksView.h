@@ -16,6 +16,7 @@
 
 #include <QWidget>
 
+#include <atomic>
 #include <mutex>
 #include <string>
 #include <vector>
@@ -30,8 +31,8 @@ public:
     static constexpr int kScrollBarWidth = 16;
     enum FitMode { FitWidth = 0, FitHeight = 1 };
 
+    // The frame that owns `renderer` waits for its worker before the window goes.
     CBooksView(MTSQTEngine& renderer, BooksHost& host, QWidget* parent = nullptr);
-    ~CBooksView() override;
 
     // The book now open: its engine (not owned; null for none), the mode it
     // is shown in, its page count and numbering.
@@ -96,6 +97,7 @@ private:
     QScrollBar* m_scrollBar = nullptr;
     int m_mode = 3;
     int m_page = 1;
+    std::atomic<int> m_requested{1}; // the page last asked of the renderer, read by its worker
     int m_pageCount = 0;
     int m_lastPages[4] = {1, 1, 1, 1}; // modes 0, 1, 2 and the catalogue books
     books::Numbering m_numbering;
