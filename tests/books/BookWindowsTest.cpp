@@ -5,6 +5,7 @@
 // on SDL's disk driver and a synthetic reciter.
 
 #include "books/BookSearchDlg.h"
+#include "folio/BookFixture.h"
 #include "shell/CompiledFontsTest.h"
 #include "books/BooksView.h"
 #include "books/HelpDlg.h"
@@ -55,6 +56,16 @@ bool hasInk(const QImage& image)
             if (qGray(image.pixel(x, y)) < 100)
                 ++dark;
     return dark > 200;
+}
+
+// Fills `data` with links to the files of the build's data folder and an
+// empty folder of books, for a test's own books.
+bool linkDataFiles(const QTemporaryDir& data)
+{
+    for (const QFileInfo& entry : QDir(QStringLiteral(QINDAR_DATA_DIR)).entryInfoList(QDir::Files))
+        if (!QFile::link(entry.absoluteFilePath(), data.filePath(entry.fileName())))
+            return false;
+    return QDir(data.path()).mkdir(QStringLiteral("books"));
 }
 
 class BookWindows : public CompiledFontsTest {
@@ -274,9 +285,7 @@ TEST_F(BookWindows, ABookThatCannotBeOpenedLeavesTheReaderWhereItWas)
     // A data folder like the build's, whose tajweed book is damaged and
     // whose memorisation book is missing.
     QTemporaryDir data;
-    for (const QFileInfo& entry : QDir(QStringLiteral(QINDAR_DATA_DIR)).entryInfoList(QDir::Files))
-        ASSERT_TRUE(QFile::link(entry.absoluteFilePath(), data.filePath(entry.fileName())));
-    QDir(data.path()).mkdir(QStringLiteral("books"));
+    ASSERT_TRUE(linkDataFiles(data));
     QFile damaged(data.filePath(QStringLiteral("books/Tajweed Book.sdf")));
     ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
     damaged.write(QByteArray(4096, 'x'));
@@ -294,6 +303,55 @@ TEST_F(BookWindows, ABookThatCannotBeOpenedLeavesTheReaderWhereItWas)
     // An empty catalogue: the chooser says so and has no buttons.
     frame->command(cmd::MinistryBooks);
     EXPECT_TRUE(frame->chooser()->bookButtons().empty());
+}
+
+TEST_F(BookWindows, EachKindOfLinkDoesWhatItSaysAndNoMore)
+{
+    // A book of the writer with a link of every kind on its first page.
+    writers::SdfBookOut fixture = bookfixture::book(3);
+    fixture.pages[0].links = {
+        {sdf::kLinkPage, 0, 0, 200000, 100000, "9,0"},           // a page the book does not have
+        {sdf::kLinkSound, 200000, 0, 450000, 100000, "no-such-sound"},
+        {sdf::kLinkNone, 0, 100000, 450000, 200000, ""},
+        {sdf::kLinkPage, 0, 200000, 450000, 300000, "2,300000"},
+        {sdf::kLinkAya, 0, 300000, 450000, 400000, "2,255"},
+    };
+    QTemporaryDir data;
+    ASSERT_TRUE(linkDataFiles(data));
+    QFile book(data.filePath(QStringLiteral("books/links.sdf")));
+    ASSERT_TRUE(book.open(QIODevice::WriteOnly));
+    const std::vector<std::uint8_t> bytes = writers::writeSdf(fixture);
+    book.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+    book.close();
+    QFile catalogue(data.filePath(QStringLiteral("books/catalogue.txt")));
+    ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
+    catalogue.write("links.sdf\tlinks\t0\t1\t1\t1\n");
+    catalogue.close();
+    makeFrame(data.path(), shell::defaultSettings());
+
+    ASSERT_TRUE(frame->OpenCatalogueBook(0, 1));
+    settle();
+    ASSERT_EQ(books().links().size(), 5u);
+    clickLink(0);
+    EXPECT_EQ(books().currentPage(), 1) << "a link to a page the book lacks does nothing";
+    clickLink(1);
+    clickLink(2);
+    EXPECT_EQ(frame->mode(), 6);
+    EXPECT_EQ(books().currentPage(), 1);
+    frame->command(cmd::WidePage);
+    settle();
+    clickLink(3);
+    settle();
+    EXPECT_EQ(books().currentPage(), 2);
+    EXPECT_GT(books().scrollPosition(), 0) << "scrolled to the position the link names";
+    books().GoToPage(1, true);
+    settle();
+    clickLink(4);
+    settle();
+    EXPECT_EQ(frame->mode(), 3) << "an aya link shows the aya in the Qur'an";
+    EXPECT_TRUE(frame->pageView().isVisible());
+    EXPECT_EQ(frame->pageView().position().sura, 2);
+    EXPECT_EQ((frame->pageView().position().page + 1) / 2, 21) << "the facing pages 41 and 42, where 2:255 is";
 }
 
 TEST_F(BookWindows, TheBookSearchFindsNextUnderlinesAndRemembers)
@@ -511,9 +569,7 @@ TEST_F(BookRecitation, TheReadButtonOfATafseerBookRecitesThePagesPassage)
     // A data folder like the build's whose catalogue lists the sample book
     // among the tafseer books.
     QTemporaryDir data;
-    for (const QFileInfo& entry : QDir(QStringLiteral(QINDAR_DATA_DIR)).entryInfoList(QDir::Files))
-        ASSERT_TRUE(QFile::link(entry.absoluteFilePath(), data.filePath(entry.fileName())));
-    QDir(data.path()).mkdir(QStringLiteral("books"));
+    ASSERT_TRUE(linkDataFiles(data));
     ASSERT_TRUE(QFile::link(QStringLiteral(QINDAR_DATA_DIR "/books/sample.sdf"), data.filePath(QStringLiteral("books/sample.sdf"))));
     QFile catalogue(data.filePath(QStringLiteral("books/catalogue.txt")));
     ASSERT_TRUE(catalogue.open(QIODevice::WriteOnly));
