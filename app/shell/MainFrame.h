@@ -56,6 +56,9 @@ public:
     void ShowBookIndex();
     // Back to the Qur'an page view.
     void showQuran();
+    // Opens what the reader chose on the intro screen: a book, the
+    // catalogue, or (the Qur'an) nothing more.
+    void openIntroChoice(int choice);
     int mode() const { return m_mode; }
     CBooksView& booksView() { return *m_booksView; }
     // The open book's engine, or null.

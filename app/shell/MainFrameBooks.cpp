@@ -11,6 +11,7 @@
 #include "books/HelpDlg.h"
 #include "books/ManhajDlg.h"
 #include "books/PageNumbers.h"
+#include "IntroScreen.h"
 #include "navigation/IndexBackdrop.h"
 #include "navigation/IndexDialog.h"
 #include "pageview/FolioBookEngine.h"
@@ -252,6 +253,26 @@ void MainFrame::showQuran()
     refreshButtons();
     placeButtons();
     m_view->RequestPage(0, true, false);
+}
+
+void MainFrame::openIntroChoice(int choice)
+{
+    switch (choice) {
+    case IntroScreen::TajweedBook:
+        OpenBook(books::TajweedMode);
+        break;
+    case IntroScreen::MemorisationBook:
+        OpenBook(books::MemorisationMode);
+        break;
+    case IntroScreen::Curriculum:
+        OpenBook(books::CurriculumMode);
+        break;
+    case IntroScreen::MinistryBooks:
+        ShowChooser(false);
+        break;
+    default:
+        break;
+    }
 }
 
 void MainFrame::ShowBookIndex()

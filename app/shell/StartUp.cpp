@@ -88,22 +88,7 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
     int result = 0;
     if (goOn) {
         frame->show();
-        switch (intro.choice()) {
-        case IntroScreen::TajweedBook:
-            frame->OpenBook(books::TajweedMode);
-            break;
-        case IntroScreen::MemorisationBook:
-            frame->OpenBook(books::MemorisationMode);
-            break;
-        case IntroScreen::Curriculum:
-            frame->OpenBook(books::CurriculumMode);
-            break;
-        case IntroScreen::MinistryBooks:
-            frame->ShowChooser(false);
-            break;
-        default:
-            break;
-        }
+        frame->openIntroChoice(intro.choice());
         result = QApplication::exec();
     }
     settings.SaveSettings(frame->currentSettings());

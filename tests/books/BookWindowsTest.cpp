@@ -175,6 +175,23 @@ TEST_F(BookWindows, TheFixedBooksOpenInPlaceOfTheQuranWithTheirColumn)
     EXPECT_EQ(books().currentPage(), 2);
 }
 
+TEST_F(BookWindows, TheIntroScreensChoicesOpenTheirBooks)
+{
+    const struct {
+        IntroScreen::Choice choice;
+        int mode;
+    } cases[] = {
+        {IntroScreen::TajweedBook, books::TajweedMode},     {IntroScreen::MemorisationBook, books::MemorisationMode},
+        {IntroScreen::Curriculum, books::CurriculumMode},   {IntroScreen::MinistryBooks, books::ChooserMode},
+        {IntroScreen::Quran, books::QuranMode},
+    };
+    for (const auto& c : cases) {
+        frame->showQuran();
+        frame->openIntroChoice(c.choice);
+        EXPECT_EQ(frame->mode(), c.mode) << c.choice;
+    }
+}
+
 TEST_F(BookWindows, PagesLabelsAndTheEndsOfTheBook)
 {
     ASSERT_TRUE(frame->OpenBook(books::TajweedMode, 6));
