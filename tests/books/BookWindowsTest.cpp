@@ -155,6 +155,8 @@ TEST_F(BookWindows, TheFixedBooksOpenInPlaceOfTheQuranWithTheirColumn)
         EXPECT_EQ(books().currentPage(), 2);
         ASSERT_TRUE(hasInk(books().grab().toImage()));
         save(&books(), QString::fromLatin1(b.screen));
+        if (b.mode == books::TajweedMode)
+            save(frame.get(), QStringLiteral("book-window-tajweed.png"));
         frame->command(cmd::BookPreviousPage);
         frame->command(cmd::BookPreviousPage);
         settle();
