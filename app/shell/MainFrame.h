@@ -7,6 +7,7 @@
 
 #include "books/BookCatalogue.h"
 #include "books/BooksHost.h"
+#include "books/PageNumbers.h"
 #include "commands/CommandTable.h"
 #include "navigation/NavigationTarget.h"
 #include "navigation/QuranTables.h"
@@ -147,6 +148,8 @@ private:
     void showBookPage(int mode, int page);
     void placeBookColumn();
     void fillPageSelector();
+    // How the book shown numbers its pages.
+    books::Numbering numbering() const;
     void refreshButtons();
     void bookPlay();
     void passageEnded();

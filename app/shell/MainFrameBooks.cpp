@@ -12,8 +12,7 @@
 #include "books/ManhajDlg.h"
 #include "books/PageNumbers.h"
 #include "IntroScreen.h"
-#include "navigation/IndexBackdrop.h"
-#include "navigation/IndexDialog.h"
+#include "navigation/GotoPageDlg.h"
 #include "pageview/FolioBookEngine.h"
 #include "skins/SkinButton.h"
 #include "SoundFailure.h"
@@ -56,11 +55,7 @@ void MainFrame::createBooks(const QString& dataFolder)
     m_pageSelector->setFont(QFont(QStringLiteral("Qindar Dialog"), 9));
     m_pageSelector->hide();
     connect(m_pageSelector, &QComboBox::activated, this, [this](int item) {
-        const int printed = m_pageSelector->itemData(item).toInt();
-        const books::Numbering n = m_mode == books::CatalogueMode && m_catalogue.book(m_openCatalogueBook)
-            ? books::Numbering::printedFrom(m_catalogue.book(m_openCatalogueBook)->pageOffset)
-            : books::Numbering::ofMode(m_mode);
-        m_booksView->GoToPage(n.filePage(printed), true);
+        m_booksView->GoToPage(numbering().filePage(m_pageSelector->itemData(item).toInt()), true);
     });
     auto* lastPage = new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::SHIFT | Qt::Key_D), this);
     connect(lastPage, &QShortcut::activated, this, [this] { command(cmd::LastBookPage); });
@@ -108,6 +103,14 @@ bool MainFrame::bookCommand(int id)
         stopLinkSound();
         m_booksView->GoToPage(m_booksView->currentPage() - 1, true);
         return true;
+    case cmd::GoToPageOfBook: {
+        // By the printed numbers, as the page selector lists them.
+        const books::Numbering n = numbering();
+        CGotoPageDlg dialog(n.selectorNumber(n.selectorCount(m_booksView->GetPageCount()) - 1), this);
+        if (dialog.exec() == QDialog::Accepted)
+            m_booksView->GoToPage(n.filePage(dialog.page()), true);
+        return true;
+    }
     case cmd::LastBookPage:
         m_booksView->GoToPage(m_booksView->GetPageCount() + 1, true, true);
         return true;
@@ -177,10 +180,7 @@ void MainFrame::showBookPage(int mode, int page)
         m_chooser->hide();
     m_view->hide();
     m_mode = mode;
-    const books::CatalogueBook* book = mode == books::CatalogueMode ? m_catalogue.book(m_openCatalogueBook) : nullptr;
-    const books::Numbering numbering =
-        book ? books::Numbering::printedFrom(book->pageOffset) : books::Numbering::ofMode(mode);
-    m_booksView->setBook(m_bookEngine.get(), mode, m_folio->getNoOfPages() - 1, numbering);
+    m_booksView->setBook(m_bookEngine.get(), mode, m_folio->getNoOfPages() - 1, numbering());
     m_booksView->setGeometry(m_view->geometry());
     m_booksView->show();
     fillPageSelector();
@@ -284,7 +284,7 @@ void MainFrame::ShowBookIndex()
         break;
     case books::CatalogueMode:
         if (const books::CatalogueBook* book = m_catalogue.book(m_openCatalogueBook))
-            m_booksView->GoToPage(books::Numbering::printedFrom(book->pageOffset).filePage(book->indexPage), true);
+            m_booksView->GoToPage(numbering().filePage(book->indexPage), true);
         break;
     default:
         break;
@@ -309,10 +309,15 @@ void MainFrame::placeBookColumn()
     m_pageSelector->setVisible(m_mode != books::ChooserMode);
 }
 
-void MainFrame::fillPageSelector()
+books::Numbering MainFrame::numbering() const
 {
     const books::CatalogueBook* book = m_mode == books::CatalogueMode ? m_catalogue.book(m_openCatalogueBook) : nullptr;
-    const books::Numbering n = book ? books::Numbering::printedFrom(book->pageOffset) : books::Numbering::ofMode(m_mode);
+    return book ? books::Numbering::printedFrom(book->pageOffset) : books::Numbering::ofMode(m_mode);
+}
+
+void MainFrame::fillPageSelector()
+{
+    const books::Numbering n = numbering();
     const QSignalBlocker quiet(m_pageSelector);
     m_pageSelector->clear();
     const int count = n.selectorCount(m_booksView->GetPageCount());

@@ -35,6 +35,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -214,6 +215,18 @@ TEST_F(BookWindows, PagesLabelsAndTheEndsOfTheBook)
     EXPECT_FALSE(books().GoToPage(last + 2, true, false));
     frame->command(cmd::Index);
     EXPECT_EQ(books().currentPage(), 2) << "the tajweed book's contents";
+    // The book's go-to-page asks for a printed number.
+    QTimer::singleShot(0, [] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        ASSERT_TRUE(dialog);
+        auto* field = dialog->findChild<QLineEdit*>();
+        ASSERT_TRUE(field);
+        field->clear();
+        QTest::keyClicks(field, QStringLiteral("3"));
+        QTest::keyClick(field, Qt::Key_Return);
+    });
+    frame->command(cmd::GoToPageOfBook);
+    EXPECT_EQ(books().currentPage(), 9);
 }
 
 TEST_F(BookWindows, AContentsLinkOpensItsPageAndTheWidthFittingScrolls)
