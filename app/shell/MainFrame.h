@@ -53,6 +53,10 @@ public:
     // also how a book bookmark opens its book at its page.
     bool OpenBook(int mode, int page = 0);
     bool OpenCatalogueBook(int index, int page);
+    // Opens the tajweed book where it explains the rule of mark class
+    // `markClass` (41-54), for the "More" of a mark's description; false for
+    // another class or a book that cannot be opened.
+    bool openTajweedRule(int markClass);
     void ShowChooser(bool force);
     void ShowBookIndex();
     // Back to the Qur'an page view.

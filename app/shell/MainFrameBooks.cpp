@@ -11,6 +11,7 @@
 #include "books/HelpDlg.h"
 #include "books/ManhajDlg.h"
 #include "books/PageNumbers.h"
+#include "books/TajweedPages.h"
 #include "IntroScreen.h"
 #include "navigation/GotoPageDlg.h"
 #include "pageview/FolioBookEngine.h"
@@ -220,6 +221,16 @@ bool MainFrame::OpenCatalogueBook(int index, int page)
     m_catalogueBook = index;
     m_openCatalogueBook = index;
     showBookPage(books::CatalogueMode, page);
+    return true;
+}
+
+bool MainFrame::openTajweedRule(int markClass)
+{
+    const books::RulePlace* place = books::tajweedRulePlace(markClass);
+    if (!place || !OpenBook(books::TajweedMode, place->page))
+        return false;
+    const double height = m_bookEngine->use([](Folio& folio) { return static_cast<double>(folio.pageHeight()); });
+    m_booksView->SetScrollRatio(place->position / height);
     return true;
 }
 

@@ -195,6 +195,19 @@ TEST_F(BookWindows, TheIntroScreensChoicesOpenTheirBooks)
     }
 }
 
+TEST_F(BookWindows, AMarksMoreOpensTheTajweedBookAtItsRule)
+{
+    frame->command(cmd::TajweedBook);
+    frame->command(cmd::WidePage);
+    frame->showQuran();
+    ASSERT_TRUE(frame->openTajweedRule(47));
+    settle();
+    EXPECT_EQ(frame->mode(), books::TajweedMode);
+    EXPECT_EQ(books().currentPage(), books::tajweedRulePlace(47)->page);
+    EXPECT_GT(books().scrollPosition(), books().height() / 4) << "the ghunna's section stands low on its page";
+    EXPECT_FALSE(frame->openTajweedRule(40));
+}
+
 TEST_F(BookWindows, PagesLabelsAndTheEndsOfTheBook)
 {
     ASSERT_TRUE(frame->OpenBook(books::TajweedMode, 6));
