@@ -261,6 +261,7 @@ TEST_F(BookWindows, AContentsLinkOpensItsPageAndTheWidthFittingScrolls)
     EXPECT_EQ(books().scrollBar()->geometry().width(), CBooksView::kScrollBarWidth);
     EXPECT_EQ(books().pageLeft(), CBooksView::kScrollBarWidth);
     EXPECT_TRUE(button(cmd::WidePage)->isOn());
+    save(&books(), QStringLiteral("book-wide.png"));
     // A link in the lower half of a long page scrolls the page to it.
     ASSERT_TRUE(frame->OpenBook(books::TajweedMode, 2));
     settle();
