@@ -13,19 +13,19 @@ constexpr Owner F = Owner::Frame;
 constexpr Owner V = Owner::PageView;
 
 constexpr CommandInfo kCommands[] = {
-    {Index, "INDEX", F, InQuran},
-    {Search, "SEARCH", F, NotYet},
+    {Index, "INDEX", F, QuranOrBookPage},
+    {Search, "SEARCH", F, OnBookPage},
     {Browse, "BROWSE", F, InQuran},
-    {WidePage, "WIDEPAGE", F, InQuran},
-    {FullPage, "FULLPAGE", F, InQuran},
+    {WidePage, "WIDEPAGE", F, QuranOrBookPage},
+    {FullPage, "FULLPAGE", F, QuranOrBookPage},
     {OneAya, "ONEAYA", F, InQuran},
     {TajweedMarks, "TAJMARK", F, InQuran},
     {Hints, "HINTS", F, InQuran},
     {Tafseer, "TAFSEER", F, InQuran},
-    {MemorisationBook, "TAHFEEDHBOOK", F, NotYet},
-    {TajweedBook, "TAJBOOK", F, NotYet},
-    {MinistryBooks, "MINISTRYBOOK", F, NotYet},
-    {Curriculum, "MANHAJBOOK", F, NotYet},
+    {MemorisationBook, "TAHFEEDHBOOK", F, Always},
+    {TajweedBook, "TAJBOOK", F, Always},
+    {MinistryBooks, "MINISTRYBOOK", F, Always},
+    {Curriculum, "MANHAJBOOK", F, Always},
     {Play, "PLAY", F, InQuran},
     {Stop, "STOP", F, InQuran},
     {NextAya, "NEXTAYA", F, InQuran},
@@ -33,12 +33,12 @@ constexpr CommandInfo kCommands[] = {
     {Memorise, "TAHFEEDH", F, InQuran},
     {Print, "PRINT", F, InQuran},
     {Options, "OPTIONS", F, NotYet},
-    {Quran, "QINDAR", F, NotYet},
+    {Quran, "QINDAR", F, InBooks},
     {BookNextPage, "BOOKSNEXTPAGE", F, OnBookPage},
     {BookPreviousPage, "BOOKSPREVPAGE", F, OnBookPage},
-    {Return, "RETURN", F, NotYet},
-    {BookPlay, "BOOKPLAY", F, NotYet},
-    {BookStop, "BOOKSTOP", F, NotYet},
+    {Return, "RETURN", F, InBooks},
+    {BookPlay, "BOOKPLAY", F, OnBookPage},
+    {BookStop, "BOOKSTOP", F, OnBookPage},
     {Close, "CLOSE", F, Always},
     {Minimise, "MINIMIZE", F, Always},
     {HelpMenu, "ABOUT", F, Always},
@@ -71,7 +71,8 @@ constexpr CommandInfo kCommands[] = {
     {TajweedOptions, nullptr, F, NotYet},
     {ReaderOptions, nullptr, F, NotYet},
     {ViewOptions, nullptr, F, NotYet},
-    {HelpManual, nullptr, F, NotYet},
+    {LastBookPage, nullptr, F, OnBookPage},
+    {HelpManual, nullptr, F, Always},
     {SaveAsPdf, nullptr, F, InQuran},
 };
 
@@ -102,6 +103,10 @@ bool enabled(int id, const State& state)
         return state.mode == kQuranMode;
     case OnBookPage:
         return state.mode != kQuranMode && state.bookOpen;
+    case InBooks:
+        return state.mode != kQuranMode;
+    case QuranOrBookPage:
+        return state.mode == kQuranMode || state.bookOpen;
     case NotYet:
         break;
     }

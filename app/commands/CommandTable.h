@@ -68,6 +68,7 @@ enum Command : int {
     TajweedOptions = 32820,
     ReaderOptions = 32821,
     ViewOptions = 32822,
+    LastBookPage = 32823, // Ctrl+Alt+Shift+D: the book file's last page
     HelpManual = 32827,
     // The program's own, past the numbers of the menus it keeps.
     SaveAsPdf = 32840,
@@ -82,6 +83,8 @@ enum class When : std::uint8_t {
     Always,     // in every mode
     InQuran,    // in the Qur'an mode
     OnBookPage, // in a book mode, while a book is open
+    InBooks,    // in a book mode or the chooser of the catalogue
+    QuranOrBookPage, // in the Qur'an mode, or on a book page
 };
 
 // The main frame's mode numbers.

@@ -2,6 +2,9 @@
 
 #include "AboutBox.h"
 #include "memorisation/TahfeedDlg.h"
+#include "books/BooksView.h"
+#include "books/ManhajDlg.h"
+#include "pageview/FolioBookEngine.h"
 #include "navigation/GotoJuzuHezebDlg.h"
 #include "navigation/GotoPageDlg.h"
 #include "navigation/GotoSoraAyaDlg.h"
@@ -69,6 +72,7 @@ MainFrame::MainFrame(const shell::Settings& settings, const QString& dataFolder,
     // The tafseer windows follow the reader, once the view is done moving.
     connect(m_view, &PageView::pageRequested, this, &MainFrame::followCurrentAya, Qt::QueuedConnection);
     connect(this, &MainFrame::ayaChanged, this, &MainFrame::followCurrentAya);
+    createBooks(dataFolder);
     // Page Down and Page Up turn the pages wherever the focus is.
     for (auto [key, id] : {std::pair{Qt::Key_PageDown, cmd::NextPage}, std::pair{Qt::Key_PageUp, cmd::PreviousPage}})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, id = id] { command(id); });
@@ -90,8 +94,9 @@ MainFrame::~MainFrame()
 {
     // The panel stops what it started while the player is still there.
     delete m_tahfeed;
-    // The worker may still hand bitmaps to the view: let it finish first.
+    // The worker may still hand bitmaps to the views: let it finish first.
     m_renderer.waitUntilStopped();
+    m_renderer.setBookEngine(nullptr);
 }
 
 void MainFrame::createButtons()
@@ -127,6 +132,11 @@ void MainFrame::placeButtons()
         m_buttons[b.id]->setGeometry(shell::toolButtonRect(b.id, right));
     for (const shell::CaptionButton& c : shell::captionButtons(right))
         m_buttons[c.id]->setGeometry(c.rect);
+    if (m_mode != cmd::kQuranMode)
+        placeBookColumn();
+    else
+        for (const shell::ToolButton& b : shell::toolButtons())
+            m_buttons[b.id]->setVisible(b.shownAtStart);
 }
 
 void MainFrame::showButtonStates()
@@ -150,6 +160,8 @@ void MainFrame::command(int id)
 {
     const cmd::CommandInfo* info = cmd::find(id);
     if (!info || !enabled(id))
+        return;
+    if (bookCommand(id))
         return;
     if (info->owner == cmd::Owner::PageView) {
         if (m_view->isVisible())
@@ -304,6 +316,9 @@ void MainFrame::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_view->setGeometry(kBorder, kBorder, width() - kBorder - kRightBorder, height() - 2 * kBorder);
+    m_booksView->setGeometry(m_view->geometry());
+    if (m_chooser && m_chooser->isVisible())
+        m_chooser->showOverview(m_view->geometry().center());
     placeButtons();
     placeDockedTafseer();
     placeMemorisation();
@@ -327,6 +342,8 @@ void MainFrame::paintEvent(QPaintEvent*)
     piece("183", QRect(0, kBorder, kBorder, h - 2 * kBorder));
     piece("180", QRect(w - kRightBorder, kBorder, kRightBorder, h - 2 * kBorder));
     piece("182", QRect(kBorder, h - kBorder, w - kBorder - kRightBorder, kBorder));
+    // Behind the chooser of the catalogue, the page colour.
+    p.fillRect(QRect(kBorder, kBorder, w - kBorder - kRightBorder, h - 2 * kBorder), QColor(255, 255, 230));
 }
 
 void MainFrame::focusToolColumn()

@@ -5,6 +5,9 @@
 // frame with the column of tool buttons at its right edge, and carries out
 // the commands of its buttons and menus.
 
+#include "books/BookCatalogue.h"
+#include "books/BooksHost.h"
+#include "books/PageNumbers.h"
 #include "commands/CommandTable.h"
 #include "memorisation/TahfeedHost.h"
 #include "navigation/NavigationTarget.h"
@@ -25,8 +28,13 @@
 #include <vector>
 
 class CTahfeedDlg;
+class CBooksView;
+class CManhajDlg;
+class Folio;
+class FolioBookEngine;
 class SkinButton;
 class SkinLibrary;
+class QComboBox;
 class QMenu;
 class CTafseerDlg;
 
@@ -34,7 +42,7 @@ namespace shell {
 class BookmarkMenu;
 }
 
-class MainFrame : public QWidget, public PageViewHost, public TafseerHost, public TahfeedHost {
+class MainFrame : public QWidget, public PageViewHost, public TafseerHost, public TahfeedHost, public BooksHost {
     Q_OBJECT
 public:
     // Starts from `settings` and opens the data of `dataFolder`; throws what
@@ -46,9 +54,42 @@ public:
 
     // Carries out a command of a button or menu, when it is enabled.
     void command(int id);
-    // What the command table's enabled rules look at: the mode, whether a
-    // book is open (there are no books yet) and the memorisation panel.
-    cmd::State commandState() const { return {cmd::kQuranMode, false, m_tahfeed != nullptr}; }
+    // What the command table's enabled rules look at: the mode, and whether
+    // a book page is shown.
+    cmd::State commandState() const;
+
+    // The books. OpenBook shows fixed book `mode` (0-2) at `page` (0: the
+    // page last shown in it); OpenCatalogueBook shows catalogue book
+    // `index` at `page`. Either is false, and the reader stays where it
+    // was with a one-line message, when the book cannot be opened. They are
+    // also how a book bookmark opens its book at its page.
+    bool OpenBook(int mode, int page = 0);
+    bool OpenCatalogueBook(int index, int page);
+    // Opens the tajweed book where it explains the rule of mark class
+    // `markClass` (41-54), for the "More" of a mark's description; false for
+    // another class or a book that cannot be opened.
+    bool openTajweedRule(int markClass);
+    void ShowChooser(bool force);
+    void ShowBookIndex();
+    // Back to the Qur'an page view.
+    void showQuran();
+    // Opens what the reader chose on the intro screen: a book, the
+    // catalogue, or (the Qur'an) nothing more.
+    void openIntroChoice(int choice);
+    int mode() const { return m_mode; }
+    CBooksView& booksView() { return *m_booksView; }
+    // The open book's engine, or null.
+    FolioBookEngine* bookEngine() const { return m_bookEngine.get(); }
+    CManhajDlg* chooser() const { return m_chooser; }
+    QComboBox* pageSelector() const { return m_pageSelector; }
+    const books::BookCatalogue& catalogue() const { return m_catalogue; }
+    // The one-line message of the last book that could not be opened.
+    const QString& bookMessage() const { return m_bookMessage; }
+    bool passageReciting() const { return m_passageReciting; }
+    bool passagePaused() const { return m_passagePaused; }
+    // Runs the search of the open book and the manual (modal).
+    void openBookSearch();
+    void openHelp();
 
     PageView& pageView() { return *m_view; }
     MTSQTEngine& renderer() override { return m_renderer; }
@@ -107,6 +148,13 @@ public:
     // Writes pages `first` to `last` to a PDF file as the view colours
     // them; false with the reason in `error`.
     bool exportPdf(int first, int last, const QString& path, QString* error);
+    void showAyaOfBook(int sura, int aya) override;
+    void playLinkSound(const std::string& name) override;
+    void stopLinkSound() override;
+    void recitePassage(int sura, int first, int last) override;
+    void bookPageShown(int page, const QString& label) override;
+    void StopReading();
+    void EnableBookTools(bool enable);
 
 signals:
     // The current sura and aya (1-based) changed: the recited or selected
@@ -154,6 +202,19 @@ private:
     void printCommand();
     void saveAsPdfCommand();
     void placeButtons();
+    // The books: the window, the engine of the open book, the column.
+    void createBooks(const QString& dataFolder);
+    bool bookCommand(int id);
+    bool openBookFile(const QString& file);
+    void showBookPage(int mode, int page);
+    void placeBookColumn();
+    void fillPageSelector();
+    // How the book shown numbers its pages.
+    books::Numbering numbering() const;
+    void refreshButtons();
+    void bookPlay();
+    void passageEnded();
+    QString booksFolder() const;
     void setLayoutCommand(PageView::Layout layout);
     void showButtonStates();
     // The memorisation panel: opening it over the page, placing it for the
@@ -196,4 +257,18 @@ private:
     CTahfeedDlg* m_tahfeed = nullptr;
     bool m_memorising = false;   // the panel leads the player
     bool m_userPlayback = false; // the panel plays the user's recording
+
+    int m_mode = cmd::kQuranMode;
+    books::BookCatalogue m_catalogue;
+    std::unique_ptr<Folio> m_folio;
+    std::unique_ptr<FolioBookEngine> m_bookEngine;
+    QString m_bookFile;
+    CBooksView* m_booksView = nullptr;
+    CManhajDlg* m_chooser = nullptr;
+    QComboBox* m_pageSelector = nullptr;
+    int m_catalogueBook = -1;     // the catalogue book last opened, −1 when forgotten
+    int m_openCatalogueBook = -1; // the catalogue book of the open file, −1 for none
+    bool m_passageReciting = false;
+    bool m_passagePaused = false;
+    QString m_bookMessage;
 };

@@ -9,6 +9,7 @@
 
 #include "memorisation/TahfeedDlg.h"
 #include "skins/SkinButton.h"
+#include "SoundFailure.h"
 #include "Strings.h"
 
 #include "voxline/SoundException.h"
@@ -22,19 +23,7 @@
 
 namespace {
 
-// Runs a call of the recitation library. Its failure is logged and given
-// back as text; none when the call went through.
-template <class Call>
-std::optional<std::string> failureOf(Call&& call)
-{
-    try {
-        call();
-        return std::nullopt;
-    } catch (const SoundException& e) {
-        qDebug("%s", e.ToString().c_str());
-        return e.ToString();
-    }
-}
+using shell::failureOf;
 
 constexpr int kFirstReader = 501;
 constexpr int kSecondReader = 502;
@@ -197,6 +186,14 @@ void MainFrame::customEvent(QEvent* event)
         return;
     }
     const auto* notification = static_cast<const VoxlineEvent*>(event);
+    if (m_passageReciting) {
+        // A passage of a book page: only its end matters; the Qur'an page
+        // view does not follow it.
+        const int code = notification->code();
+        if (code == VoxlineEvent::kSuraDone || code == VoxlineEvent::kFileEnded || code == VoxlineEvent::kStopped)
+            passageEnded();
+        return;
+    }
     recitationEvent(notification->code(), notification->value());
 }
 

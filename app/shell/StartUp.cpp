@@ -108,6 +108,7 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
     int result = 0;
     if (goOn) {
         frame->show();
+        frame->openIntroChoice(intro.choice());
         result = QApplication::exec();
     }
     if (endings.received() != 0)

@@ -68,6 +68,63 @@ QRect toolButtonRect(int id, int right)
     return QRect(QPoint(x0, top), QPoint(x1 - 1, top + kRowHeight - 1));
 }
 
+bool inBookSet(int id)
+{
+    switch (id) {
+    case cmd::Index:
+    case cmd::Search:
+    case cmd::Browse:
+    case cmd::WidePage:
+    case cmd::FullPage:
+    case cmd::Tafseer:
+    case cmd::MemorisationBook:
+    case cmd::TajweedBook:
+    case cmd::MinistryBooks:
+    case cmd::Curriculum:
+    case cmd::Print:
+        return true;
+    default:
+        return false;
+    }
+}
+
+BookColumn bookColumn(int mode, bool readButtons, int right)
+{
+    constexpr int kChooserMode = 5;
+    constexpr int kCatalogueMode = 6;
+    BookColumn column;
+    const int left = right - 44;
+    const int middle = right - 24;
+    column.buttons[cmd::Quran] = QRect(left, 24, 40, kRowHeight);
+    int n = 0;
+    int g = kGroupGap;
+    auto top = [&] { return 50 + g + kRowHeight * n; };
+    for (int id = cmd::Index; id <= cmd::Options; ++id) {
+        if (!inBookSet(id))
+            continue;
+        if (id == cmd::WidePage || id == cmd::MemorisationBook || id == cmd::Print)
+            g += kGroupGap;
+        column.buttons[id] = QRect(left, top(), 40, kRowHeight);
+        ++n;
+    }
+    g += kGroupGap;
+    column.buttons[cmd::BookNextPage] = QRect(left, top(), 20, kRowHeight);
+    column.buttons[cmd::BookPreviousPage] = QRect(middle, top(), 20, kRowHeight);
+    ++n;
+    column.selector = QRect(right - 46, top(), 44, 20);
+    if (mode == kChooserMode || mode == kCatalogueMode) {
+        ++n;
+        column.buttons[cmd::Return] = QRect(left, top(), 40, kRowHeight);
+    }
+    if (readButtons) {
+        ++n;
+        g += kGroupGap;
+        column.buttons[cmd::BookPlay] = QRect(left, top(), 20, kRowHeight);
+        column.buttons[cmd::BookStop] = QRect(middle, top(), 20, kRowHeight);
+    }
+    return column;
+}
+
 std::vector<CaptionButton> captionButtons(int right)
 {
     return {

@@ -7,6 +7,7 @@
 #include <QRect>
 #include <QString>
 
+#include <map>
 #include <vector>
 
 namespace shell {
@@ -22,6 +23,19 @@ const std::vector<ToolButton>& toolButtons();
 
 // The rectangle of tool button `id` for a client area whose right edge is `right`.
 QRect toolButtonRect(int id, int right);
+
+// The column of the book modes: the buttons shown and where (every other
+// tool button is hidden) and the page selector. `readButtons` shows the read
+// and stop buttons, for the catalogue books that recite their passages and
+// while a passage is recited.
+struct BookColumn {
+    std::map<int, QRect> buttons;
+    QRect selector;
+};
+BookColumn bookColumn(int mode, bool readButtons, int right);
+
+// Whether tool button `id` stays in the column while a book is shown.
+bool inBookSet(int id);
 
 struct CaptionButton {
     int id = 0;

@@ -73,6 +73,7 @@ TEST(Bookc, ABadSourceIsNamedByFileAndLine)
         {"@title ك\n# أ {#a}\n@see b نص\n", "book.txt:3: @see b: no heading has that label"},
         {"@title ك\n@see a\n", "book.txt:2: @see needs a label and a text"},
         {"# أ\n", "book.txt: the book has no @title"},
+        {"@title ك\n@frontpages 9\n", "book.txt:2: @frontpages needs a count from 0 to 6"},
     };
     for (const Case& c : cases)
         EXPECT_NE(errorOf(c.text).find(c.error), std::string::npos) << errorOf(c.text) << "\nwanted: " << c.error;
@@ -162,4 +163,23 @@ TEST(Bookc, PageBreaksKeepHeadingsWithTheirTextAndLeaveNoSingleLine)
     }
     EXPECT_EQ(book.pages[0].master, sdf::kMasterPages) << "the title page has no master";
     EXPECT_EQ(book.pages[1].master, 0);
+}
+
+TEST(Bookc, FrontPagesAreNumberedWithLettersAndThePagesAfterThemFromOne)
+{
+    const writers::SdfBookOut book = compile("@title ك\n@frontpages 2\n\n# أ\n" + prose(20) + "\n@page\n# ب\n" + prose(20) +
+                                             "\n@page\n# ج\n" + prose(20) + "\n");
+    ASSERT_EQ(book.pages.size(), 4u);
+    // The number at each page's foot, in the book's text.
+    const auto footOf = [&](std::size_t page) {
+        std::string text;
+        for (const auto& b : book.pages[page].blocks)
+            if (b.block.kind == sdf::kText && b.block.y >= 540000)
+                for (const auto& w : b.lines.at(0).words)
+                    text += w.text;
+        return text;
+    };
+    EXPECT_EQ(footOf(1), "\xC8") << "page 2 is the letter ba";
+    EXPECT_EQ(footOf(2), "1");
+    EXPECT_EQ(footOf(3), "2");
 }

@@ -22,8 +22,10 @@ TEST(CommandTable, EnabledRules)
         bool inOpenBook;
         bool inBookModeWithoutBook;
     } cases[] = {
-        {cmd::Index, true, false, false},
-        {cmd::WidePage, true, false, false},
+        // The index and the page layouts act on the Qur'an and on book pages.
+        {cmd::Index, true, true, false},
+        {cmd::WidePage, true, true, false},
+        {cmd::FullPage, true, true, false},
         {cmd::Hints, true, false, false},
         {cmd::GoToPage, true, false, false},
         {cmd::GoToSuraAya, true, false, false},
@@ -52,9 +54,17 @@ TEST(CommandTable, EnabledRules)
         {cmd::AddMemorisationBookmark, false, true, false},
         {cmd::AddTajweedBookmark, false, true, false},
         {cmd::AddMinistryBookmark, false, true, false},
+        // The book search searches a book page; the Qur'an's is not built yet.
+        {cmd::Search, false, true, false},
+        {cmd::BookPlay, false, true, false},
+        {cmd::BookStop, false, true, false},
+        // The books open from every mode; the way back is in the book modes.
+        {cmd::TajweedBook, true, true, true},
+        {cmd::MinistryBooks, true, true, true},
+        {cmd::Quran, false, true, true},
+        {cmd::Return, false, true, true},
+        {cmd::HelpManual, true, true, true},
         // Not built yet.
-        {cmd::Search, false, false, false},
-        {cmd::Quran, false, false, false},
         {cmd::ViewOptions, false, false, false},
         // No command.
         {1234, false, false, false},

@@ -71,6 +71,16 @@ std::u32string arabicNumber(int n)
     return mushafc::arabicDigits(n);
 }
 
+// The number printed for file page `page`: the front pages take the abjad
+// letters, the pages after them count from 1.
+std::u32string pageLabel(int page, int frontPages)
+{
+    static const char32_t* const kLetters[] = {U"أ", U"ب", U"ج", U"د", U"هـ", U"و"};
+    if (page >= 1 && page <= frontPages)
+        return kLetters[page - 1];
+    return arabicNumber(page - frontPages);
+}
+
 class Layout {
 public:
     Layout(const BookSource& source, const BookStyles& styles, const QuranQuotes& quotes, writers::SdfBookOut& book,
@@ -159,7 +169,8 @@ private:
             paint(medallion, 1, kFrameColour, kMedallionFill);
             out.blocks.push_back({medallion, {}});
             SdfBlockOut number;
-            number.lines = lines(arabicNumber(static_cast<int>(p + 1)), kSmall, 48000 / page::kGlyph, Align::Centre);
+            number.lines =
+                lines(pageLabel(static_cast<int>(p + 1), m_source.frontPages), kSmall, 48000 / page::kGlyph, Align::Centre);
             const std::int32_t h = style(kSmall).lineHeight() * page::kGlyph;
             number.block = blockAt(sdf::kText, 201000, 540000 + (36000 - h) / 2, 48000, h);
             out.blocks.push_back(number);
@@ -307,7 +318,7 @@ private:
                             Align::Right);
             e.lines.resize(1); // an entry is one line
             const int number = h < static_cast<int>(m_places.size()) ? m_places[static_cast<std::size_t>(h)].page : 0;
-            Piece n = shapePiece(arabicNumber(number), style(f));
+            Piece n = shapePiece(pageLabel(number, m_source.frontPages), style(f));
             e.lines[0].words.push_back({" ", {}, static_cast<std::uint16_t>(n.width), static_cast<std::int16_t>(200)});
             e.lines[0].words.push_back({n.text, n.glyphs, 0, static_cast<std::int16_t>(n.width)});
             e.lineHeight = style(f).lineHeight();

@@ -63,6 +63,11 @@ public:
                 fail(name + " needs a text");
             (name == "@title" ? m_book.title : m_book.subtitle) = fromUtf8(rest);
             endParagraph();
+        } else if (name == "@frontpages") {
+            if (rest.size() != 1 || rest[0] < '0' || rest[0] > '6')
+                fail("@frontpages needs a count from 0 to 6");
+            m_book.frontPages = rest[0] - '0';
+            endParagraph();
         } else if (name == "@page") {
             simple(ItemKind::PageBreak);
         } else if (name == "@contents") {

@@ -41,6 +41,7 @@ struct Item {
 struct BookSource {
     std::u32string title;
     std::u32string subtitle;
+    int frontPages = 0; // pages numbered with letters, before page 1
     std::vector<Item> items;
 };
 

@@ -1,12 +1,10 @@
 #pragma once
-// Arabic text as the words of a book hold it, and as a search of the book
-// is typed: code page 1256, with the Arabic digits as ASCII digits and the
-// Qur'anic signs that the code page lacks left out (alef wasla as alef).
+// The book compiler writes words in the book text of the book engine.
 
-#include <string>
+#include "folio/BookText.h"
 
 namespace bookc {
 
-std::string toBookText(const std::u32string& text);
+using folio::toBookText;
 
 } // namespace bookc

@@ -1,8 +1,8 @@
-#include "BookText.h"
+#include "folio/BookText.h"
 
 #include "qalora/CodePage1256.h"
 
-namespace bookc {
+namespace folio {
 
 std::string toBookText(const std::u32string& text)
 {
@@ -28,4 +28,4 @@ std::string toBookText(const std::u32string& text)
     return out;
 }
 
-} // namespace bookc
+} // namespace folio

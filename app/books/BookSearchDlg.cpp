@@ -1,0 +1,89 @@
+#include "BookSearchDlg.h"
+
+#include "BooksView.h"
+
+#include "folio/BookText.h"
+#include "pageview/FolioBookEngine.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+
+CBookSearchDlg::CBookSearchDlg(FolioBookEngine& engine, CBooksView& view, QWidget* parent)
+    : QDialog(parent), m_engine(engine), m_view(view)
+{
+    setWindowTitle(QString::fromUtf8("البحث في الكتاب"));
+    setLayoutDirection(Qt::RightToLeft);
+    setFont(QFont(QStringLiteral("Qindar Dialog"), 11));
+    setFixedSize(401, 170);
+    auto* label = new QLabel(QString::fromUtf8("النص المطلوب:"), this);
+    label->setGeometry(22, 10, 290, 22);
+    m_text = new QLineEdit(this);
+    m_text->setGeometry(89, 35, 290, 24);
+    m_diacritics = new QCheckBox(QString::fromUtf8("تجاهل التشكيل"), this);
+    m_diacritics->setGeometry(210, 75, 170, 20);
+    m_wholeWords = new QCheckBox(QString::fromUtf8("كلمات كاملة"), this);
+    m_wholeWords->setGeometry(210, 97, 170, 20);
+    m_forward = new QRadioButton(QString::fromUtf8("إلى الأمام"), this);
+    m_forward->setGeometry(30, 75, 160, 20);
+    m_backward = new QRadioButton(QString::fromUtf8("إلى الخلف"), this);
+    m_backward->setGeometry(30, 97, 160, 20);
+    m_search = new QPushButton(QString::fromUtf8("بحث"), this);
+    m_search->setGeometry(121, 135, 75, 25);
+    m_search->setDefault(true);
+    auto* close = new QPushButton(QString::fromUtf8("إغلاق"), this);
+    close->setGeometry(206, 135, 75, 25);
+    connect(m_search, &QPushButton::clicked, this, [this] { search(); });
+    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+
+    const books::SearchOptions& kept = books::rememberedSearch();
+    m_diacritics->setChecked(kept.ignoreDiacritics);
+    m_wholeWords->setChecked(kept.wholeWords);
+    (kept.backwards ? m_backward : m_forward)->setChecked(true);
+    m_text->setText(QString::fromStdString(kept.text));
+    m_text->setFocus();
+    m_position = books::SearchPosition::atPage(static_cast<short>(view.currentPage()));
+}
+
+books::SearchOptions CBookSearchDlg::options() const
+{
+    return {m_diacritics->isChecked(), m_wholeWords->isChecked(), m_backward->isChecked(), m_text->text().toStdString()};
+}
+
+bool CBookSearchDlg::search()
+{
+    const books::SearchOptions o = options();
+    books::rememberedSearch() = o;
+    const std::u32string typed = m_text->text().toStdU32String();
+    const std::string text = folio::toBookText(typed);
+    if (text.empty())
+        return false;
+    books::SearchPosition p = m_position;
+    const bool found = m_engine.use([&](Folio& folio) {
+        return folio.find(text.c_str(), o.engineFlags(), &p.page, &p.block, &p.line, &p.word, &p.endLine, &p.endWord);
+    });
+    if (!found) {
+        m_view.SetHighlights({});
+        return false;
+    }
+    if (p.page != m_view.currentPage())
+        m_view.GoToPage(p.page, true);
+    std::vector<PixRect> hits(static_cast<std::size_t>(std::max(1, p.lineCount())));
+    // The highlight is measured on the page as the engine last drew it: the
+    // page the hit is on, at the window's size.
+    const bool measured = m_engine.use([&](Folio& folio) {
+        return folio.highLightText(p.page, p.block, p.line, p.word, p.endLine, p.endWord, hits.data());
+    });
+    m_view.SetHighlights(measured ? std::move(hits) : std::vector<PixRect>{});
+    p.stepPast(o.backwards);
+    m_position = p;
+    return true;
+}
+
+void CBookSearchDlg::done(int result)
+{
+    m_view.SetHighlights({});
+    QDialog::done(result);
+}
