@@ -231,6 +231,15 @@ void MainFrame::command(int id)
     case cmd::AddBookmark:
         addQuranBookmark();
         break;
+    case cmd::AddMemorisationBookmark:
+        addBookBookmark(shell::kMemorisationBookmarks);
+        break;
+    case cmd::AddTajweedBookmark:
+        addBookBookmark(shell::kTajweedBookmarks);
+        break;
+    case cmd::AddMinistryBookmark:
+        addBookBookmark(shell::kMinistryBookmarks);
+        break;
     case cmd::Print:
         printCommand();
         break;

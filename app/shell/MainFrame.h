@@ -198,6 +198,9 @@ private:
     void addQuranBookmark();
     bool opensQuranBookmark(std::int32_t value) const;
     void openQuranBookmark(std::int32_t value);
+    void addBookBookmark(shell::BookmarkListId list);
+    bool opensBookBookmark(shell::BookmarkListId list, std::int32_t value) const;
+    void openBookBookmark(shell::BookmarkListId list, std::int32_t value);
     // PRINT after its confirmation, and saving pages as PDF.
     void printCommand();
     void saveAsPdfCommand();

@@ -7,6 +7,7 @@
 
 #include "BookmarkMenu.h"
 #include "BrowseMenu.h"
+#include "books/BooksView.h"
 #include "pageview/PageNavigation.h"
 
 namespace {
@@ -22,9 +23,12 @@ void MainFrame::createBookmarkMenus()
 {
     const shell::BookmarkNames names{
         [this](int suraIndex) { return suraIndex >= 0 && suraIndex < QuranTables::kSuras ? m_tables.suraName(suraIndex) : QString(); },
-        // The ministry books' titles come with their catalogue; until then a
-        // book is named by its number.
-        [](int bookIndex) { return QString::fromUtf8("كتاب %1").arg(bookIndex + 1); }};
+        // A catalogue book by its title; one the catalogue no longer holds by
+        // its number.
+        [this](int bookIndex) {
+            const books::CatalogueBook* book = m_catalogue.book(bookIndex);
+            return book ? book->title : QString::fromUtf8("كتاب %1").arg(bookIndex + 1);
+        }};
     auto entriesOf = [this](shell::BookmarkListId list) {
         return [this, list]() -> const shell::BookmarkList& { return m_settings.bookmarks[list]; };
     };
@@ -38,8 +42,7 @@ void MainFrame::createBookmarkMenus()
     const auto available = [this](int id) { return enabled(id); };
     m_browseMenu = shell::makeBrowseMenu(this, run, available, m_bookmarkMenus[shell::kQuranBookmarks]);
 
-    // The books' lists are kept and shown; a book's page is marked and
-    // opened once the book view is there, so their items wait for a book.
+    // Each book's list marks the page shown in its book and opens it again.
     const struct {
         shell::BookmarkListId list;
         int addCommand;
@@ -53,7 +56,9 @@ void MainFrame::createBookmarkMenus()
         auto* menu = new shell::BookmarkMenu(
             book.list, names,
             {entriesOf(book.list), [this, id = book.addCommand] { return enabled(id); },
-             [this, id = book.addCommand] { command(id); }, nullptr, nullptr},
+             [this, id = book.addCommand] { command(id); },
+             [this, list = book.list](std::int32_t value) { return opensBookBookmark(list, value); },
+             [this, list = book.list](std::int32_t value) { openBookBookmark(list, value); }},
             this);
         m_bookmarkMenus[book.list] = menu;
         QMenu* browse = shell::makeBookBrowseMenu(this, run, available, menu);
@@ -120,4 +125,32 @@ void MainFrame::openQuranBookmark(std::int32_t value)
     target.scrollFraction = scrollFractionOfLine(at.line);
     clearRecitationAyaId();
     m_view->Move(target);
+}
+
+void MainFrame::addBookBookmark(shell::BookmarkListId list)
+{
+    const int page = m_booksView->currentPage();
+    const bool ministry = list == shell::kMinistryBookmarks;
+    if (!m_bookEngine || page < 1 || (ministry && m_openCatalogueBook < 0))
+        return;
+    shell::addBookmark(m_settings.bookmarks[list], ministry ? shell::ministryBookmark(m_openCatalogueBook, page) : page);
+}
+
+bool MainFrame::opensBookBookmark(shell::BookmarkListId list, std::int32_t value) const
+{
+    // The book's own checks refuse a page it does not have; here only what
+    // cannot be a place at all stays shut.
+    if (list != shell::kMinistryBookmarks)
+        return value >= 1 && value <= 0xFFFF;
+    return (value & 0xFFFF) >= 1 && m_catalogue.book(value >> 16) != nullptr;
+}
+
+void MainFrame::openBookBookmark(shell::BookmarkListId list, std::int32_t value)
+{
+    if (!opensBookBookmark(list, value))
+        return;
+    if (list == shell::kMinistryBookmarks)
+        OpenCatalogueBook(value >> 16, value & 0xFFFF);
+    else
+        OpenBook(list == shell::kMemorisationBookmarks ? books::MemorisationMode : books::TajweedMode, value);
 }

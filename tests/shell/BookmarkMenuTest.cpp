@@ -11,6 +11,7 @@
 #include "navigation/GotoPageDlg.h"
 #include "pageview/PageNavigation.h"
 #include "shell/AppSettings.h"
+#include "books/BooksView.h"
 #include "shell/BookmarkMenu.h"
 #include "shell/MainFrame.h"
 #include "skins/SkinLibrary.h"
@@ -173,12 +174,12 @@ TEST_F(Bookmarks, TheListsComeBackAfterARestart)
     EXPECT_EQ(pageview::oddPageOf(view().position().page), 301);
 }
 
-TEST_F(Bookmarks, TheBooksListsAreShownAndWaitForABook)
+TEST_F(Bookmarks, TheBooksListsAreShownInTheirBrowseMenus)
 {
     shell::Settings settings = shell::defaultSettings();
     settings.bookmarks[shell::kMemorisationBookmarks] = {{66, 12}, 2};
     settings.bookmarks[shell::kTajweedBookmarks] = {{64}, 1};
-    settings.bookmarks[shell::kMinistryBookmarks] = {{shell::ministryBookmark(3, 40)}, 1};
+    settings.bookmarks[shell::kMinistryBookmarks] = {{shell::ministryBookmark(30, 40)}, 1};
     open(settings);
     const struct {
         int mode;
@@ -187,8 +188,9 @@ TEST_F(Bookmarks, TheBooksListsAreShownAndWaitForABook)
     } cases[] = {
         {0, shell::kMemorisationBookmarks, {QString::fromUtf8("صفحة 12"), QString::fromUtf8("صفحة 66")}},
         {1, shell::kTajweedBookmarks, {QString::fromUtf8("صفحة 64")}},
-        {5, shell::kMinistryBookmarks, {QString::fromUtf8("كتاب 4-صفحة 40")}},
-        {6, shell::kMinistryBookmarks, {QString::fromUtf8("كتاب 4-صفحة 40")}},
+        // A catalogue book that is not there is named by its number.
+        {5, shell::kMinistryBookmarks, {QString::fromUtf8("كتاب 31-صفحة 40")}},
+        {6, shell::kMinistryBookmarks, {QString::fromUtf8("كتاب 31-صفحة 40")}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.mode);
@@ -197,10 +199,33 @@ TEST_F(Bookmarks, TheBooksListsAreShownAndWaitForABook)
         // The book's bookmarks at position 2 of its browse menu.
         ASSERT_EQ(browse->actions().value(2)->menu(), &menu(c.list));
         EXPECT_EQ(entries(c.list), c.texts);
-        for (QAction* action : menu(c.list).actions())
-            EXPECT_FALSE(action->isEnabled() && !action->isSeparator()) << action->text().toStdString();
+        // No book is open: nothing to mark.
+        EXPECT_FALSE(menu(c.list).actions().value(0)->isEnabled());
     }
+    EXPECT_FALSE(menu(shell::kMinistryBookmarks).actions().value(2)->isEnabled()) << "no such catalogue book";
     EXPECT_EQ(frame->currentSettings().bookmarks, settings.bookmarks) << "kept as they were";
+}
+
+// "تحديد" in a book marks the page shown, and the entry opens the book at
+// that page again from the Qur'an.
+TEST_F(Bookmarks, ABooksMarkOpensItsPageAgain)
+{
+    ASSERT_TRUE(frame->OpenBook(books::TajweedMode, 5));
+    QApplication::processEvents();
+    menu(shell::kTajweedBookmarks).refill();
+    QAction* add = menu(shell::kTajweedBookmarks).actions().value(0);
+    ASSERT_TRUE(add && add->isEnabled());
+    add->trigger();
+    EXPECT_EQ(entries(shell::kTajweedBookmarks), QStringList{QString::fromUtf8("صفحة 5")});
+    frame->showQuran();
+    QApplication::processEvents();
+    ASSERT_EQ(frame->mode(), cmd::kQuranMode);
+    QAction* entry = menu(shell::kTajweedBookmarks).actions().value(2);
+    ASSERT_TRUE(entry && entry->isEnabled());
+    entry->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(frame->mode(), books::TajweedMode);
+    EXPECT_EQ(frame->booksView().currentPage(), 5);
 }
 
 TEST_F(Bookmarks, AValueThatNamesNoAyaIsShownAndStaysShut)
