@@ -15,6 +15,7 @@ PACKAGES=(
   fonts-hosny-amiri
   python3
   xvfb xdotool imagemagick libglib2.0-dev
+  clang libclang-rt-14-dev
 )
 BUILD_DIR=${QINDAR_BUILD_DIR:-build}
 

@@ -85,12 +85,12 @@ long TableReader::GetId(int sura, int aya) const
 std::optional<TableReader::IdRange> TableReader::GetIdRange(int sura, int firstAya, int lastAya) const
 {
     // The entries never decrease: an aya's ids are one run.
-    const auto first = std::ranges::equal_range(m_segments, sura * 1000 + firstAya);
-    const auto last = std::ranges::equal_range(m_segments, sura * 1000 + lastAya);
-    if (first.empty() || last.empty())
+    const auto first = std::equal_range(m_segments.begin(), m_segments.end(), sura * 1000 + firstAya);
+    const auto last = std::equal_range(m_segments.begin(), m_segments.end(), sura * 1000 + lastAya);
+    if (first.first == first.second || last.first == last.second)
         return std::nullopt;
-    return IdRange{static_cast<long>(first.begin() - m_segments.begin()) + 1,
-                   static_cast<long>(last.end() - m_segments.begin())};
+    return IdRange{static_cast<long>(first.first - m_segments.begin()) + 1,
+                   static_cast<long>(last.second - m_segments.begin())};
 }
 
 int TableReader::GetSuraNumber(long id) const
