@@ -5,6 +5,7 @@
 
 #include "DataFile.h"
 #include "GlyphPainter.h"
+#include "MarkDescription.h"
 #include "MarkSpread.h"
 #include "PageFrame.h"
 #include "PagePieces.h"
@@ -23,17 +24,6 @@ constexpr double kDigitIndent = 548;
 constexpr int kWideOffset = 600;
 constexpr std::uint16_t kFirstDigitGlyph = 92;
 constexpr std::uint16_t kLastDigitGlyph = 101;
-
-// The glyphs of a bar line, numbered from its last word to its first, each
-// word's glyphs in order.
-std::vector<const QDFGlyph_*> numberedGlyphs(const QDFLineTree& line)
-{
-    std::vector<const QDFGlyph_*> glyphs;
-    for (auto w = line.words.rbegin(); w != line.words.rend(); ++w)
-        for (const QDFGlyph_& g : w->glyphs)
-            glyphs.push_back(&g);
-    return glyphs;
-}
 
 } // namespace
 
@@ -73,13 +63,8 @@ DibHandle Qalora::GetTajweedVerticalBar(int height, std::uint32_t colour)
             const DrawnMark& m = m_marks[i];
             const double baseline = spread[i].baseline;
             const MarkRecord_& record = sm_MarkBar[static_cast<std::size_t>(m.page - 1)][static_cast<std::size_t>(m.mark)];
-            const QDFBlockTree& bar = *qalora::tajweedBarBlock(pages.at(m.page));
-            if (record.line < 0 || record.line >= static_cast<int>(bar.lines.size()))
-                sm_PagesFile->corrupt("page " + std::to_string(m.page) + ": mark " + std::to_string(m.mark) + " has no bar line");
-            const auto glyphs = numberedGlyphs(bar.lines[static_cast<std::size_t>(record.line)]);
-            if (record.firstGlyph < 0 || record.lastGlyph < record.firstGlyph || record.lastGlyph >= static_cast<int>(glyphs.size()))
-                sm_PagesFile->corrupt("page " + std::to_string(m.page) + ": mark " + std::to_string(m.mark) + " has no description");
-            const QDFGlyph_& lead = *glyphs[static_cast<std::size_t>(record.firstGlyph)];
+            const auto glyphs = qalora::markDescription(*qalora::tajweedBarBlock(pages.at(m.page)), record, m.page, m.mark);
+            const QDFGlyph_& lead = *glyphs.front();
             double offset = 0;
             if (havePrevious && baseline == previousBaseline && lead.dx < kWideOffset)
                 offset = kBesidePrevious;
@@ -88,10 +73,8 @@ DibHandle Qalora::GetTajweedVerticalBar(int height, std::uint32_t colour)
             else if (m.length == 2 && (!havePrevious || baseline != previousBaseline) && lead.dx > kWideOffset)
                 offset = -lead.dx;
             // The painter's scale is the bar text's: the line's place is not.
-            for (int g = record.firstGlyph; g <= record.lastGlyph; ++g) {
-                const QDFGlyph_& glyph = *glyphs[static_cast<std::size_t>(g)];
-                painter.drawGlyph(glyph, offset + glyph.dx, baseline * kTextRatio + glyph.dy, 0, 3 * m_flowTop);
-            }
+            for (const QDFGlyph_* glyph : glyphs)
+                painter.drawGlyph(*glyph, offset + glyph->dx, baseline * kTextRatio + glyph->dy, 0, 3 * m_flowTop);
             havePrevious = true;
             previousBaseline = baseline;
         }

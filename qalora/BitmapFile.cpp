@@ -44,13 +44,14 @@ DibHandle readBitmapFile(const DataFile& file, std::int64_t offset, std::int64_t
             palette.push_back(q);
         }
     }
+    // The rows must be in the file before a bitmap of their size is made.
+    const std::int64_t stride = Dib::strideFor(width, bits);
+    if (pixelsAt < 0 || pixelsAt + stride * height > size)
+        file.endsEarly("the rows of a picture");
     DibHandle dib = CPixkit::Px_CreateDib(width, height, nullptr, bits == 8 ? palette.data() : nullptr,
                                           static_cast<std::uint16_t>(bits), 0);
     if (!dib)
         file.corrupt("a picture too large to hold");
-    const std::int64_t stride = dib->stride();
-    if (pixelsAt < 0 || pixelsAt + stride * height > size)
-        file.endsEarly("the rows of a picture");
     const std::uint8_t* rows = file.data() + offset + pixelsAt;
     // The file keeps the bottom row first; the Dib keeps the top row first.
     for (int y = 0; y < height; ++y)

@@ -33,6 +33,9 @@ DibHandle Qalora::getSection(short first, short last, const PageStyle& style, bo
     if (!tree)
         return nullptr;
     const QDFBlockTree& main = tree->mainText();
+    // A page of fewer lines than the run's has no band for it.
+    if (a.firstLine >= main.lines.size())
+        return nullptr;
     const int width = static_cast<int>(qalora::roundHalf(m_pageScale * main.block.width / 750)) * 3;
     const qalora::PageFrame frame = qalora::pageFrame(page, width / 3, main.block.width, true);
     const double S3 = frame.drawScale;

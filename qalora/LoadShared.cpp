@@ -7,7 +7,10 @@
 #include "Colours.h"
 #include "Container.h"
 #include "DataFile.h"
+#include "TableChecks.h"
 #include "TreeReader.h"
+
+#include "qalora/PageGeometry.h"
 
 #include "pixkit/StoredBlock.h"
 
@@ -39,13 +42,17 @@ std::vector<QDFFormat_> readFormats(const Container& container)
 }
 
 // Formats name fonts and colours of the resource file; one that names
-// neither cannot be drawn.
+// neither cannot be drawn, and one larger than a page's text would take
+// its glyphs far longer to draw than any page needs.
 void checkFormats(const DataFile& file, const std::vector<QDFFormat_>& formats, std::size_t fonts, std::size_t colours)
 {
     for (std::size_t i = 0; i < formats.size(); ++i) {
         const QDFFormat_& f = formats[i];
         if (f.font < 0 || static_cast<std::size_t>(f.font) >= fonts || f.colour >= colours)
             file.corrupt("format " + std::to_string(i) + " names a font or colour that the resource file lacks");
+        if (f.size < 1 || f.size > geometry::kMaxTextSize)
+            file.corrupt("format " + std::to_string(i) + " has a text size of " + std::to_string(f.size)
+                         + " tenths of a point, past the " + std::to_string(geometry::kMaxTextSize) + " a page can hold");
     }
 }
 
@@ -57,22 +64,25 @@ Reader fixedTable(const DataFile& file, std::int64_t skip, std::int64_t bytes)
     return file.at(skip);
 }
 
-std::vector<std::int16_t> readShorts(const std::string& dir, const char* name, int count)
+// A table of section numbers, one for each of `count` ayas or pages.
+std::vector<std::int16_t> readSectionNumbers(const std::string& dir, const char* name, int count, const char* what)
 {
     const auto file = DataFile::open(dir, name);
     Reader in = fixedTable(*file, 0, std::int64_t{count} * 2);
     std::vector<std::int16_t> values(static_cast<std::size_t>(count));
     for (auto& v : values)
         v = in.i16();
+    qalora::checkSectionNumbers(*file, values, what);
     return values;
 }
 
 // "htst" and "tmbt" tables: a magic, the offset of a fixed table of
 // (count, offset) entries, and the records those entries point at.
-template <typename Record, typename ReadRecord>
+// `check` sees the whole table with its file.
+template <typename Record, typename ReadRecord, typename Check>
 std::vector<std::vector<Record>> readIndexedTable(const std::string& dir, const char* name, const char (&magic)[5],
                                                   int entries, int entryWidth, int recordWidth,
-                                                  ReadRecord readRecord)
+                                                  ReadRecord readRecord, Check check)
 {
     const auto file = DataFile::open(dir, name);
     Reader header = file->at(0);
@@ -93,6 +103,7 @@ std::vector<std::vector<Record>> readIndexedTable(const std::string& dir, const 
         for (int i = 0; i < count; ++i)
             records.push_back(readRecord(in));
     }
+    check(*file, table);
     return table;
 }
 
@@ -132,11 +143,9 @@ qalora::EngineTables qalora::loadTables(const std::string& dir, bool installFont
             t.fontList.push_back(slot);
             if (offset != 0)
                 t.resourceFile->checkTable(offset, size, 1, "font bytes");
-            if (installFonts && offset != 0) {
-                ByteBlock font(t.resourceFile->at(offset).bytes(size));
-                if (DecompressHandle(font, storedkind::kFontKind, storedkind::kFontPrefix) == 0)
-                    t.fontKit->installFont(font);
-            }
+            if (installFonts && offset != 0)
+                t.fontKit->installStoredFont(ByteBlock(t.resourceFile->at(offset).bytes(size)), storedkind::kFontKind,
+                                             storedkind::kFontPrefix);
         }
         t.numFonts = static_cast<short>(t.fontList.size());
     }
@@ -193,6 +202,7 @@ qalora::EngineTables qalora::loadTables(const std::string& dir, bool installFont
         t.numPages = static_cast<short>(chunk.count);
         t.pageOffset = static_cast<short>(qdf::kPages - chunk.count);
     }
+    qalora::checkPictureCount(*t.pagesFile, t.pages, *t.resourceFile, t.images.size());
 
     // 6. The section, aya and page tables.
     {
@@ -212,9 +222,10 @@ qalora::EngineTables qalora::loadTables(const std::string& dir, bool installFont
             w.endX = in.i32();
             in.skip(4);
         }
+        qalora::checkSections(*file, t.sections);
     }
-    t.ayaSections = readShorts(dir, "Iya.tbl", qdf::kAyas);
-    t.pageIds = readShorts(dir, "PgId.tbl", qdf::kPages);
+    t.ayaSections = readSectionNumbers(dir, "Iya.tbl", qdf::kAyas, "aya");
+    t.pageIds = readSectionNumbers(dir, "PgId.tbl", qdf::kPages, "page");
 
     // 7. Hit records by page line, 8. the mark-bar records by page.
     const auto hitLines = readIndexedTable<HitRecord_>(dir, "HitTest.tbl", "htst", qdf::kPageLines, qdf::kHitLineSize,
@@ -226,7 +237,8 @@ qalora::EngineTables qalora::loadTables(const std::string& dir, bool installFont
                                                            h.right = in.i32();
                                                            h.left = in.i32();
                                                            return h;
-                                                       });
+                                                       },
+                                                       qalora::checkHitRecords);
     for (const auto& hits : hitLines)
         t.sensitiveLines.push_back({hits});
     t.markBar = readIndexedTable<MarkRecord_>(dir, "Tmb.tbl", "tmbt", qdf::kPages, qdf::kTmbPageSize,
@@ -237,7 +249,8 @@ qalora::EngineTables qalora::loadTables(const std::string& dir, bool installFont
                                                    m.lastGlyph = in.i16();
                                                    m.firstGlyph = in.i16();
                                                    return m;
-                                               });
+                                               },
+                                               qalora::checkMarkRecords);
 
     // 9. The word-mark map; without its file there are no word marks.
     if (auto file = DataFile::openIfPresent(dir, "marks table.bin")) {
@@ -246,6 +259,8 @@ qalora::EngineTables qalora::loadTables(const std::string& dir, bool installFont
         Reader in = file->at(0);
         for (std::int64_t i = 0; i < file->size() / qdf::kWordMarkSize; ++i) {
             const std::uint32_t key = in.u32();
+            // Keys outside the mushaf's words would also crowd one bucket.
+            qalora::checkWordMarkKey(*file, key);
             t.wordMarks.set(key, in.u8());
         }
     }

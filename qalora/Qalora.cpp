@@ -1,5 +1,7 @@
 #include "qalora/Qalora.h"
 
+#include "qalora/PageGeometry.h"
+
 #include "DataFile.h"
 #include "EngineTables.h"
 #include "TextSearch.h"
@@ -84,6 +86,10 @@ std::optional<QDFPageTree> Qalora::readPageTree(int page)
     for (std::size_t i = 0; i < tree.blocks.size(); ++i) {
         const QDFBlock_& b = tree.blocks[i].block;
         if (b.kind == qdf::kTextBlock && b.subKind == qdf::kMainText) {
+            // The page's scale comes from its main text's width.
+            if (b.width != geometry::kBlockWidth)
+                sm_PagesFile->corrupt("page " + std::to_string(page) + " has a main text block " + std::to_string(b.width)
+                                      + " units wide, not " + std::to_string(geometry::kBlockWidth));
             tree.mainIndex = i;
             return tree;
         }

@@ -1,8 +1,36 @@
 #include "TreeReader.h"
 
+#include "qalora/PageGeometry.h"
+
+#include <string>
+
 namespace qalora {
 
 namespace {
+
+// Whether `value` lies in [low, high].
+bool within(std::int64_t value, std::int64_t low, std::int64_t high)
+{
+    return low <= value && value <= high;
+}
+
+// A block lies inside the box that a page can hold.
+void checkBlockGeometry(const DataFile& file, const QDFBlock_& b)
+{
+    const std::int64_t box = geometry::kPageBoxUnits;
+    if (!within(b.x, 0, box) || !within(b.y, 0, box) || !within(b.width, 0, box - b.x) || !within(b.height, 0, box - b.y))
+        file.corrupt("a block of " + std::to_string(b.width) + " x " + std::to_string(b.height) + " at ("
+                     + std::to_string(b.x) + ", " + std::to_string(b.y) + ") outside the page");
+}
+
+// A line's baseline and extents lie within the height a page can hold.
+void checkLineGeometry(const DataFile& file, const QDFLine_& l)
+{
+    const std::int64_t box = geometry::kPageBoxGlyphUnits;
+    for (const std::int32_t v : {l.baseline, l.extent1, l.extent2})
+        if (!within(v, -box, box))
+            file.corrupt("a line at " + std::to_string(v) + " glyph units, outside the page");
+}
 
 QDFGlyph_ readGlyph(Reader& in)
 {
@@ -48,6 +76,7 @@ QDFLineTree readLine(const DataFile& file, Reader& in, const TreeLimits& limits)
     l.extent2 = in.i32();
     l.wordCount = in.i16();
     l.wordOffset = in.i32();
+    checkLineGeometry(file, l);
     file.checkTable(l.wordOffset, l.wordCount, qdf::kWordSize, "words");
     Reader words = file.at(l.wordOffset);
     tree.words.reserve(static_cast<std::size_t>(l.wordCount));
@@ -84,6 +113,7 @@ std::vector<QDFBlockTree> readBlocks(const DataFile& file, std::int64_t offset, 
         QDFBlockTree tree;
         tree.block = readBlockRecord(in);
         const QDFBlock_& b = tree.block;
+        checkBlockGeometry(file, b);
         if (b.kind == qdf::kTextBlock) {
             file.checkTable(b.lineOffset, b.lineCountOrImage, qdf::kLineSize, "lines");
             Reader lines = file.at(b.lineOffset);

@@ -10,6 +10,7 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QRawFont>
 #include <QThread>
 
 #include <fstream>
@@ -47,6 +48,17 @@ bool readValue(std::ifstream& in, T& value)
     return true;
 }
 
+// The glyph count of a font file's "maxp" table; 0 when the file does not
+// load as a font.
+int glyphsOf(const ByteBlock& font)
+{
+    const QRawFont raw(QByteArray(reinterpret_cast<const char*>(font.data()), static_cast<qsizetype>(font.size())), 12);
+    const QByteArray maxp = raw.isValid() ? raw.fontTable("maxp") : QByteArray();
+    if (maxp.size() < 6)
+        return 0;
+    return static_cast<unsigned char>(maxp[4]) << 8 | static_cast<unsigned char>(maxp[5]);
+}
+
 } // namespace
 
 CPixkit::~CPixkit()
@@ -65,6 +77,7 @@ CPixkit& CPixkit::operator=(CPixkit&& other) noexcept
         removeAll();
         std::copy(other.m_fonts, other.m_fonts + other.m_count, m_fonts);
         m_count = std::exchange(other.m_count, std::int16_t{0});
+        m_refused = std::exchange(other.m_refused, 0);
     }
     return *this;
 }
@@ -86,13 +99,33 @@ std::vector<std::string> CPixkit::installedFamilies() const
     return families;
 }
 
+int CPixkit::removeStaleFonts()
+{
+    return TempFontFile::removeStale();
+}
+
+int CPixkit::glyphCount(const std::string& family) const
+{
+    const QString wanted = QString::fromStdString(family).toUpper();
+    int most = 0;
+    for (int i = 0; i < m_count; ++i)
+        for (const QString& f : m_fonts[i].families)
+            if (f.toUpper() == wanted)
+                most = std::max(most, m_fonts[i].glyphs);
+    return most;
+}
+
 void CPixkit::installFont(const ByteBlock& font)
 {
     if (m_count >= kMaxFonts)
         return;
-    const std::optional<std::uint32_t> number = TempFontFile::create();
-    if (!number)
+    // The font database takes some damaged fonts that then draw nothing.
+    const int glyphs = glyphsOf(font);
+    const std::optional<std::uint32_t> number = glyphs > 0 ? TempFontFile::create() : std::nullopt;
+    if (!number) {
+        ++m_refused;
         return;
+    }
     const QString fontPath = TempFontFile::fontPath(*number);
     const QByteArray fontName = QFile::encodeName(fontPath.section('/', -1));
     int id = -1;
@@ -101,9 +134,18 @@ void CPixkit::installFont(const ByteBlock& font)
         id = QFontDatabase::addApplicationFont(fontPath);
     if (id < 0) {
         deleteFiles(*number);
+        ++m_refused;
         return;
     }
-    m_fonts[m_count++] = Installed{*number, id};
+    m_fonts[m_count++] = Installed{*number, id, glyphs, QFontDatabase::applicationFontFamilies(id)};
+}
+
+void CPixkit::installStoredFont(ByteBlock block, std::uint8_t kind, std::uint8_t prefixLength)
+{
+    if (DecompressHandle(block, kind, prefixLength) == 0)
+        installFont(block);
+    else
+        ++m_refused;
 }
 
 bool CPixkit::installFonts(const std::string& fileName, std::uint8_t kind, std::uint8_t prefixLength)
@@ -127,22 +169,27 @@ bool CPixkit::installFonts(const std::string& fileName, std::uint8_t kind, std::
     for (int i = 0; i < count; ++i) {
         Entry e;
         in.seekg(fontpack::kEntryNameSize, std::ios::cur);
-        if (!readValue(in, e.size) || !readValue(in, e.offset))
-            break; // a table cut short: install what it holds
+        if (!readValue(in, e.size) || !readValue(in, e.offset)) {
+            m_refused += count - i; // a table cut short: install what it holds
+            break;
+        }
         entries.push_back(e);
     }
     in.clear();
     in.seekg(0, std::ios::end);
     const std::streamoff fileSize = in.tellg();
     for (const Entry& e : entries) {
+        if (e.offset == 0)
+            continue; // no font
         // Entries that point outside the file cannot hold a font.
-        if (e.offset == 0 || e.size <= 0 || e.offset < 0 || e.offset + std::streamoff{e.size} > fileSize)
+        if (e.size <= 0 || e.offset < 0 || e.offset + std::streamoff{e.size} > fileSize) {
+            ++m_refused;
             continue;
+        }
         ByteBlock block(static_cast<std::size_t>(e.size));
         in.seekg(e.offset);
         in.read(reinterpret_cast<char*>(block.data()), e.size);
-        if (DecompressHandle(block, kind, prefixLength) == 0)
-            installFont(block);
+        installStoredFont(std::move(block), kind, prefixLength);
     }
     return true;
 }

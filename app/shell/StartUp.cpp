@@ -8,6 +8,10 @@
 #include "SettingsStore.h"
 #include "skins/SkinLibrary.h"
 #include "Splash.h"
+#include "StartUpMessage.h"
+#include "StartUpSignals.h"
+
+#include "qalora/Qalora.h"
 
 #include "pixkit/FileException.h"
 #include "pixkit/Pixkit.h"
@@ -38,6 +42,7 @@ short commandLineValue(int argc, char** argv)
 int runQindar(int argc, char** argv, const QString& workingFolder, const QString& installedFromProgram)
 {
     QApplication app(argc, argv);
+    const StartUpSignals endings;
     const QString dataFolder =
         chooseDataFolder(workingFolder, dataFoldersBeside(QApplication::applicationDirPath(), installedFromProgram));
     QApplication::setOrganizationName(QString::fromLatin1(SettingsStore::kOrganisation));
@@ -56,6 +61,9 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
 
     AppSettings settings;
     settings.LoadSettings();
+    // The font files of readers that were killed; a reader that ends by a
+    // signal removes its own.
+    CPixkit::removeStaleFonts();
     CPixkit fonts;
     fonts.installFonts((folder + QString::fromLatin1(kFontPack)).toStdString(), storedkind::kFontKind, storedkind::kFontPrefix);
     // The same launcher in each place; a step that fails is told once.
@@ -76,20 +84,24 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
     std::unique_ptr<MainFrame> frame;
     try {
         frame = std::make_unique<MainFrame>(settings.values(), dataFolder, skins, commandLineValue(argc, argv));
+        // Without the pages' fonts every page would be blank.
+        Qalora::checkFonts(fonts, kFontPack);
     } catch (const std::exception& e) {
         splash.close();
-        QMessageBox::critical(nullptr, QString(), QString::fromUtf8(e.what()));
+        QMessageBox::critical(nullptr, QString(), startUpMessage(e));
         return 1;
     }
 
     IntroScreen intro(skins);
-    const bool goOn = intro.exec() == QDialog::Accepted;
+    const bool goOn = intro.exec() == QDialog::Accepted && endings.received() == 0;
     splash.close();
     int result = 0;
     if (goOn) {
         frame->show();
         result = QApplication::exec();
     }
+    if (endings.received() != 0)
+        result = 128 + endings.received();
     settings.SaveSettings(frame->currentSettings());
     frame.reset();
     if (dialogFont >= 0)

@@ -9,6 +9,8 @@
 #include "pixkit/Dib.h"
 #include "pixkit/Export.h"
 
+#include <QStringList>
+
 #include <atomic>
 #include <cstdint>
 #include <string>
@@ -63,16 +65,32 @@ public:
     }
 
     // Installs a complete TrueType file for this process through a temporary
-    // file. A font that the font database refuses is not kept. Needs a
-    // QGuiApplication.
+    // file. A font that does not load or that the font database refuses is
+    // not kept, and counted as refused. Needs a QGuiApplication.
     void installFont(const ByteBlock& font);
 
+    // Decodes a stored block of the given kind byte and prefix length and
+    // installs the font it holds; a block that does not decode is counted
+    // as refused.
+    void installStoredFont(ByteBlock block, std::uint8_t kind, std::uint8_t prefixLength);
+
     // Installs every font of a "udf1" font pack whose stored blocks have the
-    // given kind byte and prefix length. True when the file was read and had
-    // at least one entry.
+    // given kind byte and prefix length; a block that does not decode is
+    // counted as refused. True when the file was read and had at least one
+    // entry.
     bool installFonts(const std::string& fileName, std::uint8_t kind, std::uint8_t prefixLength);
 
+    // Deletes the temporary font files that processes which have ended left
+    // behind (a process killed before its objects were destroyed); the
+    // files of live processes stay. The number of files deleted.
+    static int removeStaleFonts();
+
     int installedCount() const { return m_count; }
+    // The fonts offered to this object that it could not install.
+    int refusedCount() const { return m_refused; }
+    // The glyph count of the installed font of family `family` (compared in
+    // upper case) that has the most glyphs; 0 when none of this object's has it.
+    int glyphCount(const std::string& family) const;
     // The temporary-file numbers of the installed fonts, in install order.
     std::vector<std::uint32_t> installedNumbers() const;
     // The family names that the installed fonts brought, in install order.
@@ -84,7 +102,12 @@ private:
     struct Installed {
         std::uint32_t number = 0;
         int fontId = -1;
+        int glyphs = 0;
+        // As the font database named them when the font was added: it may
+        // forget them for a while after another font is removed.
+        QStringList families;
     };
     Installed m_fonts[kMaxFonts] = {};
     std::int16_t m_count = 0;
+    int m_refused = 0;
 };

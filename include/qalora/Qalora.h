@@ -7,9 +7,9 @@
 // later construction can succeed.
 //
 // Threads: the static calls (flatAya, pageOffset, readPageTree, getIyaInfo,
-// getFirstSectionId, wordMark, glossary, installedFonts) and the `sm_`
-// tables read only data fixed at load; any thread may use them without a
-// lock while some engine object lives. Every other call reads or changes the
+// getFirstSectionId, wordMark, glossary, installedFonts, checkDrawing,
+// checkFonts) and the `sm_` tables read only data fixed at load; any thread
+// may use them without a lock while some engine object lives. Every other call reads or changes the
 // object's drawing state (its last layout and scale, caches, search pattern):
 // calls of those on one object must not overlap.
 
@@ -247,6 +247,18 @@ public:
 
     // The fonts that the engines installed, or null when they installed none.
     static const CPixkit* installedFonts() { return sm_FontKit.get(); }
+
+    // Checks what drawing relies on past the load, which the engine reads
+    // only as pages are drawn: every page tree, every picture, the tajweed
+    // bar of each page that shows one and the bar glyphs of each mark that a
+    // word carries. Throws FileException naming the damaged file.
+    static void checkDrawing();
+    // Checks that `fonts` can draw the pages: none was refused, and each face
+    // that the page file's glyphs are drawn with is among them with more
+    // glyphs than the highest glyph index drawn with it. Throws
+    // FileException(kCorruptFile) naming `source`, the file the fonts came
+    // from, when not. Reads every page tree.
+    static void checkFonts(const CPixkit& fonts, const std::string& source);
 
     // The fixed tables, loaded by the first object and freed with the last:
     // read-only views of the one immutable copy that the loader builds whole

@@ -10,9 +10,13 @@ shot=${3:-}
 tmp=$(mktemp -d)
 app=
 xvfb=
-# A reader that has already ended must not keep the X server alive.
+# A reader that has already ended must not keep the X server alive. Ended
+# by SIGTERM it still writes its settings: wait for it before removing them.
 cleanup() {
-  [ -z "$app" ] || kill "$app" 2>/dev/null || true
+  if [ -n "$app" ]; then
+    kill "$app" 2>/dev/null || true
+    wait "$app" 2>/dev/null || true
+  fi
   [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
   rm -rf "$tmp"
 }

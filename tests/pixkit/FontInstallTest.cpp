@@ -15,6 +15,9 @@
 
 #include <fstream>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 namespace {
 
 QString tempFile(const char* ending, std::uint32_t number)
@@ -154,6 +157,66 @@ TEST(FontInstall, ForeignOrDamagedPacks)
     }
     CPixkit kit;
     EXPECT_FALSE(kit.installFonts(dir.filePath("missing.udf").toStdString(), storedkind::kFontKind, storedkind::kFontPrefix));
+}
+
+// What cannot be installed is counted; what is, is found by family with
+// its glyph count.
+TEST(FontInstall, CountsRefusedFontsAndGlyphs)
+{
+    QTemporaryDir dir;
+    const std::vector<std::uint8_t> font = readTestFile(kAmiriQuranPath);
+    std::vector<std::uint8_t> pack =
+        writers::writeFontPack({{"good", font}, {"not a font", std::vector<std::uint8_t>(5000, 0x42)}, {"damaged", font}});
+    // The third entry's stored block gets another kind byte: it does not decode.
+    const std::size_t third = fontpack::kHeaderSize + 2 + 2 * fontpack::kEntrySize + fontpack::kEntryNameSize + 4;
+    pack[static_cast<std::size_t>(pack[third] | pack[third + 1] << 8 | pack[third + 2] << 16)] ^= 0xFF;
+    const std::string path = dir.filePath("udf.udf").toStdString();
+    writeBytes(path, pack);
+
+    CPixkit kit;
+    ASSERT_TRUE(kit.installFonts(path, storedkind::kFontKind, storedkind::kFontPrefix));
+    EXPECT_EQ(kit.installedCount(), 1);
+    EXPECT_EQ(kit.refusedCount(), 2);
+    EXPECT_GT(kit.glyphCount("AMIRI QURAN"), 1000);
+    EXPECT_EQ(kit.glyphCount("Amiri"), 0);
+    const CPixkit moved = std::move(kit);
+    EXPECT_EQ(moved.refusedCount(), 2);
+}
+
+// Font files carry their process's id; those of ended processes are swept,
+// those of live ones and other files stay.
+TEST(FontInstall, StaleFilesOfEndedProcessesAreRemoved)
+{
+    QTemporaryDir dir;
+    const QByteArray oldTemp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir.path().toLocal8Bit());
+    const pid_t ended = fork();
+    if (ended == 0)
+        _exit(0);
+    ASSERT_GT(ended, 0);
+    waitpid(ended, nullptr, 0);
+    const auto number = [](pid_t pid, int count) { return static_cast<std::uint32_t>(pid) * 1024 + static_cast<std::uint32_t>(count); };
+    const QStringList stale = {tempFile(".tmp", number(ended, 7)), tempFile(".TMB", number(ended, 7)), tempFile(".tmp", number(ended, 8))};
+    const QStringList kept = {tempFile(".tmp", number(getpid(), 9)), tempFile(".TMB", number(getpid(), 9)),
+                              dir.filePath("TMAXYZ.tmp"), dir.filePath("TMA12.txt")};
+    for (const QString& path : stale + kept)
+        QFile(path).open(QIODevice::WriteOnly);
+    {
+        CPixkit kit;
+        kit.installFont(ByteBlock(readTestFile(kAmiriQuranPath)));
+        ASSERT_EQ(kit.installedCount(), 1);
+        EXPECT_EQ(kit.installedNumbers()[0] / 1024, static_cast<std::uint32_t>(getpid()));
+        EXPECT_EQ(CPixkit::removeStaleFonts(), 3);
+        EXPECT_TRUE(filesOf(kit.installedNumbers()[0])) << "a live process's fonts stay";
+    }
+    for (const QString& path : stale)
+        EXPECT_FALSE(QFile::exists(path)) << path.toStdString();
+    for (const QString& path : kept)
+        EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
+    if (oldTemp.isEmpty())
+        qunsetenv("TMPDIR");
+    else
+        qputenv("TMPDIR", oldTemp);
 }
 
 // A renamed font installs under its new family only, and still draws.

@@ -66,6 +66,29 @@ TEST(AyaBar, AMarkedPageWithoutABarIsACorruptPageFile)
     }
 }
 
+// A mark record that names a line or glyph past its page's bar is the mark
+// table's damage, not the page file's.
+TEST(AyaBar, AMarkPastItsBarIsACorruptMarkTable)
+{
+    const MarkRecord_ records[] = {{1, 2, 0}, {0, 6, 3}};
+    for (const MarkRecord_& record : records) {
+        SCOPED_TRACE(record.line * 100 + record.lastGlyph);
+        DataFolderSpec spec = DataFolderSpec::marked();
+        spec.markBar[2][1] = record;
+        const DataFolder folder(spec);
+        Qalora engine(true, folder.path());
+        const DibHandle words = pageThreeWords(engine);
+        ASSERT_TRUE(words);
+        try {
+            engine.GetTajweedVerticalBar(words->height(), kBarColour);
+            ADD_FAILURE() << "no exception";
+        } catch (const FileException& e) {
+            EXPECT_EQ(e.code(), 1392);
+            EXPECT_EQ(e.fileName(), "Tmb.tbl") << e.what();
+        }
+    }
+}
+
 TEST(AyaBar, OneAyaPageDrawingHasTheAyaItsBarAndTheFooters)
 {
     const DataFolder folder(DataFolderSpec::marked());

@@ -1,15 +1,21 @@
-// qdfinfo DIR: loads a data folder with the page engine, reads every page
-// tree, and prints what the folder holds. Exit 0 when all of it loads; 1 with
-// the engine's error, naming the file, when it does not; 2 on a usage error.
+// qdfinfo DIR: loads a data folder with the page engine, checks everything
+// that drawing relies on (every page tree and picture, the tajweed bars and
+// the marks' descriptions, the glossary, and the embedded fonts and the font
+// pack against the glyphs the pages draw), and prints what the folder holds.
+// Exit 0 when all of it holds; 1 with the error, naming the file, when it
+// does not; 2 on a usage error.
 
 #include "qalora/Qalora.h"
 
 #include "pixkit/FileException.h"
+#include "pixkit/StoredBlock.h"
 
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <filesystem>
 #include <iostream>
+#include <optional>
 #include <string>
 
 namespace {
@@ -42,7 +48,41 @@ PageCounts readEveryPage(const Qalora& engine)
     return counts;
 }
 
-void printSummary(const Qalora& engine, const std::string& folder)
+constexpr char kFontPack[] = "udf.udf";
+constexpr char kGlossary[] = "Quran.srh";
+
+// The reader's font pack, when the folder has one, installed and checked
+// against the pages. It stays installed until the summary is printed: once
+// a font is removed, the font database lists no family for the fonts
+// installed before it.
+std::optional<CPixkit> checkFontPack(const std::string& folder)
+{
+    const std::filesystem::path path = std::filesystem::path(folder) / kFontPack;
+    if (!std::filesystem::exists(path))
+        return std::nullopt;
+    CPixkit pack;
+    if (!pack.installFonts(path.string(), storedkind::kFontKind, storedkind::kFontPrefix))
+        throw FileException(FileException::kCorruptFile, kFontPack, "not a font pack with fonts");
+    Qalora::checkFonts(pack, kFontPack);
+    return pack;
+}
+
+// What the engine reads only when it draws, the fonts it draws with, and
+// the glossary, which the engine drops when it cannot read it.
+std::optional<CPixkit> checkBeyondTheLoad(const std::string& folder)
+{
+    Qalora::checkDrawing();
+    if (const CPixkit* embedded = Qalora::installedFonts(); embedded && embedded->installedCount() + embedded->refusedCount() > 0)
+        Qalora::checkFonts(*embedded, "Resources.qdf");
+    if (!Qalora::glossary()) {
+        if (!std::filesystem::exists(std::filesystem::path(folder) / kGlossary))
+            throw FileException(FileException::kFileNotFound, kGlossary);
+        throw FileException(FileException::kCorruptFile, kGlossary, "not a glossary");
+    }
+    return checkFontPack(folder);
+}
+
+void printSummary(const Qalora& engine, const std::string& folder, const std::optional<CPixkit>& pack)
 {
     const PageCounts counts = readEveryPage(engine);
     std::cout << "data folder: " << folder << "\n";
@@ -74,14 +114,14 @@ void printSummary(const Qalora& engine, const std::string& folder)
     for (const auto& page : Qalora::sm_MarkBar)
         marks += static_cast<long>(page.size());
     std::cout << "mark-bar records: " << marks << ", word marks: " << Qalora::sm_WordMarks.size() << "\n";
-    if (const QuranGlossary* glossary = Qalora::glossary()) {
-        long ayas = 0;
-        for (const QuranGlossary::Sura& s : glossary->suras())
-            ayas += s.ayaCount;
-        std::cout << "glossary: " << glossary->suras().size() << " suras, " << ayas << " ayas\n";
-    } else {
-        std::cout << "glossary: absent or unreadable\n";
-    }
+    long ayas = 0;
+    for (const QuranGlossary::Sura& s : Qalora::glossary()->suras())
+        ayas += s.ayaCount;
+    std::cout << "glossary: " << Qalora::glossary()->suras().size() << " suras, " << ayas << " ayas\n";
+    if (pack)
+        std::cout << "font pack: " << pack->installedCount() << " fonts\n";
+    else
+        std::cout << "font pack: none\n";
 }
 
 } // namespace
@@ -98,7 +138,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     try {
         const Qalora engine(true, argv[1]);
-        printSummary(engine, argv[1]);
+        const std::optional<CPixkit> pack = checkBeyondTheLoad(argv[1]);
+        printSummary(engine, argv[1], pack);
     } catch (const FileException& e) {
         std::cerr << "qdfinfo: " << e.what() << "\n";
         return 1;
