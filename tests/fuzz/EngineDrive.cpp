@@ -26,7 +26,8 @@ void hitGrid(const Qalora& engine, short page, const Dib& text)
         for (int j = 0; j <= kHitSteps; ++j) {
             short section = -1;
             bool flag = false;
-            engine.hitTest(page, text.width() * j / kHitSteps, text.height() * i / kHitSteps, &section, &flag);
+            if (engine.hitTest(page, text.width() * j / kHitSteps, text.height() * i / kHitSteps, &section, &flag))
+                require(section >= 0 && section < qdf::kSections, "a hit names a section");
         }
 }
 
@@ -75,10 +76,14 @@ void lookUpTables()
             short page = 0;
             short line = 0;
             Qalora::getIyaInfo(sura, aya, &page, &line);
+            require(page >= 1 && page <= qdf::kPages && line >= 1 && line <= qdf::kLinesPerPage,
+                    "an aya begins on a line of a page");
         }
     }
-    for (short page = 1; page <= qdf::kPages; ++page)
-        Qalora::getFirstSectionId(page);
+    for (short page = 1; page <= qdf::kPages; ++page) {
+        const short first = Qalora::getFirstSectionId(page);
+        require(first >= 0 && first < qdf::kSections, "a page begins with a section");
+    }
 }
 
 } // namespace

@@ -2,7 +2,7 @@
 // The fuzz targets of the page engine's data files: the scratch folder's
 // file under test is replaced by the input, the folder is loaded, and what
 // loaded is used: pages drawn and hit-tested, sections placed, the tables
-// looked up.
+// looked up, and what the load promises of their values checked.
 
 #include "FuzzSupport.h"
 

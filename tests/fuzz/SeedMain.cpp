@@ -110,17 +110,17 @@ void glossaries(Corpus& c)
 // A resource file of the writer that the compiled page file can load with:
 // the compiled font names, colours and formats, as many pictures (small
 // ones) and a footer.
-Bytes compatibleResources(const DataFolderSpec& spec)
+Bytes compatibleResources(const DataFolderSpec& small)
 {
     writers::ResourcesOut r;
     for (const FontList_& f : Qalora::sm_FontList)
         r.fonts.push_back({f.name, {}});
-    r.images.assign(Qalora::sm_Images.size(), spec.resources.images.front());
+    r.images.assign(Qalora::sm_Images.size(), small.resources.images.front());
     for (const std::uint32_t colour : Qalora::sm_Colors)
         r.colours.push_back({static_cast<std::uint8_t>(colour), static_cast<std::uint8_t>(colour >> 8),
                              static_cast<std::uint8_t>(colour >> 16)});
     r.formats = Qalora::sm_QDFFormatRes;
-    r.footers = spec.resources.footers;
+    r.footers = small.resources.footers;
     return writers::writeResources(r);
 }
 
@@ -128,9 +128,9 @@ Bytes compatibleResources(const DataFolderSpec& spec)
 // enough, and those of the writers' small folder.
 void engineFiles(Corpus& c)
 {
-    const DataFolderSpec spec = DataFolderSpec::standard(3);
+    const DataFolderSpec small = DataFolderSpec::standard(3);
     QTemporaryDir dir;
-    writers::writeDataFolder(spec, dir.path().toStdString());
+    writers::writeDataFolder(small, dir.path().toStdString());
     const std::pair<const char*, const char*> files[] = {
         {"qdf_pages", "Pages.qdf"},   {"main_table", "Main.tbl"}, {"aya_table", "Iya.tbl"},
         {"page_ids", "PgId.tbl"},     {"hit_table", "HitTest.tbl"}, {"mark_bar", "Tmb.tbl"},
@@ -141,7 +141,7 @@ void engineFiles(Corpus& c)
         c.add(target, "writer", readBytes(fs::path(dir.path().toStdString()) / file));
     }
     const Qalora engine(false, kData.string());
-    c.add("qdf_resources", "writer", compatibleResources(spec));
+    c.add("qdf_resources", "writer", compatibleResources(small));
 }
 
 void structureTables(Corpus& c)
