@@ -70,6 +70,8 @@ void guiApplication()
     // Never destroyed: at exit Qt's own statics may be gone before it.
     [[maybe_unused]] static const QGuiApplication* const app = [] {
         qputenv("QT_QPA_PLATFORM", "offscreen");
+        // As in the tests: only the fonts installed here exist.
+        qputenv("FONTCONFIG_FILE", QINDAR_FUZZ_FONTCONFIG);
         auto* made = new QGuiApplication(argc, argv);
         if (QFontDatabase::addApplicationFont(QINDAR_AMIRI_QURAN) < 0) {
             std::fprintf(stderr, "cannot install %s\n", QINDAR_AMIRI_QURAN);

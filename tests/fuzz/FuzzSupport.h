@@ -27,8 +27,8 @@ void writeBytes(const std::filesystem::path& path, Input bytes);
 // file. False for an empty input.
 bool splitChoice(Input input, int choices, int& choice, Input& rest);
 
-// An offscreen QGuiApplication, made on the first call, with the mushaf's
-// font installed for drawing.
+// An offscreen QGuiApplication, made on the first call, that knows only the
+// mushaf's font, installed for drawing.
 void guiApplication();
 
 // Stops the target with a message when `holds` is false: a loader that
