@@ -12,8 +12,9 @@ constexpr int kWidth = 200;
 constexpr int kHitSteps = 12;
 constexpr std::uint32_t kBackground = 0xFFFFFF;
 
-// Not anti-aliased: the filter reads no data file, and under the fuzzer's
-// instrumentation it would take most of each run.
+// Not anti-aliased (nor the band of getSection, which always is): the filter
+// reads no data file, and under the fuzzer's instrumentation it would take
+// most of each run.
 PageStyle fullStyle()
 {
     return {.width = kWidth, .footerHeight = 16, .ink = 0x112233, .background = kBackground, .barColour = 0xE0E0E0,
@@ -51,8 +52,6 @@ void usePage(Qalora& engine, short page)
     hitGrid(engine, page, *shape.mainText);
     const short first = Qalora::getFirstSectionId(page);
     placeSections(engine, first, false);
-    long top = 0;
-    engine.getSection(first, static_cast<short>(first + 1), style, false, &top);
     engine.GetPosSideBar(page, kBackground, false, style.level);
     engine.GetTajweedVerticalBar(page, kBackground, false);
 }
