@@ -78,8 +78,10 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
                 failures << message;
         });
     }
+    // A signal already taken ends no dialog that starts later: skip them.
     for (const QString& message : failures)
-        QMessageBox::warning(nullptr, QString(), message);
+        if (endings.received() == 0)
+            QMessageBox::warning(nullptr, QString(), message);
 
     std::unique_ptr<MainFrame> frame;
     try {
@@ -88,12 +90,13 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
         Qalora::checkFonts(fonts, kFontPack);
     } catch (const std::exception& e) {
         splash.close();
-        QMessageBox::critical(nullptr, QString(), startUpMessage(e));
+        if (endings.received() == 0)
+            QMessageBox::critical(nullptr, QString(), startUpMessage(e));
         return 1;
     }
 
     IntroScreen intro(skins);
-    const bool goOn = intro.exec() == QDialog::Accepted && endings.received() == 0;
+    const bool goOn = endings.received() == 0 && intro.exec() == QDialog::Accepted && endings.received() == 0;
     splash.close();
     int result = 0;
     if (goOn) {

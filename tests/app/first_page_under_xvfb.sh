@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the reader on the compiled data in a real X server (Xvfb), chooses
 # the Qur'an on the intro screen with the mouse as a person would, waits for
-# the first pages and takes a screenshot: the pages' area must hold ink.
+# the first pages and takes a screenshot: the pages' area must hold ink. Then
+# it ends the reader with SIGTERM, which must leave none of its temporary font
+# files behind.
 #   first_page_under_xvfb.sh QINDAR DATA_DIR [SCREENSHOT.png]
 set -euo pipefail
 qindar=$1
@@ -27,9 +29,9 @@ Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/x
 xvfb=$!
 for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
 export DISPLAY=":$(cat "$tmp/display")"
-# A settings store and desktop of its own.
-export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_DESKTOP_DIR=$tmp/Desktop
-mkdir -p "$tmp/Desktop"
+# A settings store, desktop and temporary folder of its own.
+export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_DESKTOP_DIR=$tmp/Desktop TMPDIR=$tmp/temp
+mkdir -p "$tmp/Desktop" "$TMPDIR"
 
 (cd "$data" && exec "$qindar") >"$tmp/qindar.log" 2>&1 &
 app=$!
@@ -58,3 +60,12 @@ done
 echo "page area: darkest pixel $darkest, mean $mean"
 awk -v m="$mean" 'BEGIN { exit !(m > 0.6) }' || { echo "the page area is not a page"; cat "$tmp/qindar.log"; exit 1; }
 awk -v d="$darkest" 'BEGIN { exit !(d < 0.3) }' || { echo "the page area is blank"; cat "$tmp/qindar.log"; exit 1; }
+
+# Ended from its main window by SIGTERM, it removes its fonts' files.
+ls "$TMPDIR" | grep -q '^TMA' || { echo "the reader's fonts have no files"; exit 1; }
+kill -TERM "$app"
+status=0
+wait "$app" || status=$?
+app=
+[ "$status" -eq 143 ] || { echo "SIGTERM: exit status $status, not 143"; cat "$tmp/qindar.log"; exit 1; }
+! ls "$TMPDIR" | grep '^TMA' || { echo "SIGTERM left font files"; exit 1; }

@@ -102,6 +102,8 @@ TEST(QdfInfo, FindsWhatDrawingWouldTripOn)
     const auto none = [](DataFolderSpec&) {};
     const auto intact = [](const DataFolder&) {};
     const Case cases[] = {
+        {"an aya past the last section", "Iya.tbl", none,
+         [](const DataFolder& f) { f.patch("Iya.tbl", [](Bytes& b) { b[2 * 6235 + 1] = 0x7F; }); }},
         {"a picture block no page holds", "Pages.qdf", none,
          [](const DataFolder& f) { f.patch("Pages.qdf", [](Bytes& b) {
              const std::size_t record = static_cast<std::size_t>(le32(b, directoryEntry(b, "page") + 4)) + 2;
