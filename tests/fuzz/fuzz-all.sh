@@ -14,7 +14,7 @@ names=("$@")
 [ ${#names[@]} -gt 0 ] || mapfile -t names < "$build/fuzz-targets.txt"
 
 # Leaks of the system's font configuration are not the loaders'.
-export LSAN_OPTIONS="suppressions=$here/lsan-suppressions.txt${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
+export LSAN_OPTIONS="suppressions=$here/../support/lsan.supp${LSAN_OPTIONS:+:$LSAN_OPTIONS}"
 failed=()
 mkdir -p "$build/fuzz-findings"
 for name in "${names[@]}"; do
