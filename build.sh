@@ -8,6 +8,7 @@ cd "$(dirname "$0")"
 
 PACKAGES=(
   cmake ninja-build g++ pkg-config
+  clang libclang-rt-14-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev qt6-svg-dev
   libharfbuzz-dev libharfbuzz-bin libfreetype-dev
@@ -15,7 +16,6 @@ PACKAGES=(
   fonts-hosny-amiri
   python3
   xvfb xdotool imagemagick libglib2.0-dev
-  clang libclang-rt-14-dev
 )
 BUILD_DIR=${QINDAR_BUILD_DIR:-build}
 
