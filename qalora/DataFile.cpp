@@ -2,7 +2,6 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 
 namespace qalora {
 
@@ -58,11 +57,13 @@ void Reader::skip(std::int64_t count)
 
 std::unique_ptr<DataFile> DataFile::open(const std::string& dir, const std::string& name)
 {
-    std::ifstream in(std::filesystem::path(dir) / name, std::ios::binary);
+    std::ifstream in(std::filesystem::path(dir) / name, std::ios::binary | std::ios::ate);
     if (!in)
         throw FileException(FileException::kFileNotFound, name);
-    std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-    if (in.bad())
+    // One read of the whole file: the page file is megabytes, too many to take a byte at a time.
+    const std::streamoff size = in.tellg();
+    std::vector<std::uint8_t> bytes(size > 0 ? static_cast<std::size_t>(size) : 0);
+    if (size < 0 || !in.seekg(0) || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
         throw FileException(FileException::kEndOfFile, name, "read failed");
     return std::make_unique<DataFile>(name, std::move(bytes));
 }

@@ -27,6 +27,13 @@ bool isAya(std::int32_t value)
     return value / 1000 >= 1 && value / 1000 <= kSuras && value % 1000 >= 1;
 }
 
+// Whether sura × 1000 + aya can name an aya: an aya of 1000 or more would
+// name one of the next sura (or overflow).
+bool isPlace(int sura, int aya)
+{
+    return sura >= 1 && sura <= kSuras && aya >= 1 && aya < 1000;
+}
+
 [[noreturn]] void damaged(int code, const std::filesystem::path& file, const std::string& what)
 {
     throw SoundException(SoundException::kSystem, code, 0, file.string() + ": " + what);
@@ -74,9 +81,10 @@ long TableReader::GetId(int sura, int aya) const
 {
     if (sura < 1 || sura > kSuras)
         throw SoundException(SoundException::kArgument, SoundException::kBadSura);
+    if (!isPlace(sura, aya))
+        noSuchId();
     const std::int32_t value = sura * 1000 + aya;
-    const auto at = aya >= 1 && aya < 1000 ? std::lower_bound(m_segments.begin(), m_segments.end(), value)
-                                           : m_segments.end();
+    const auto at = std::lower_bound(m_segments.begin(), m_segments.end(), value);
     if (at == m_segments.end() || *at != value)
         noSuchId();
     return static_cast<long>(at - m_segments.begin()) + 1;
@@ -84,13 +92,15 @@ long TableReader::GetId(int sura, int aya) const
 
 std::optional<TableReader::IdRange> TableReader::GetIdRange(int sura, int firstAya, int lastAya) const
 {
-    // The entries never decrease: an aya's ids are one run.
-    const auto first = std::ranges::equal_range(m_segments, sura * 1000 + firstAya);
-    const auto last = std::ranges::equal_range(m_segments, sura * 1000 + lastAya);
-    if (first.empty() || last.empty())
+    if (!isPlace(sura, firstAya) || !isPlace(sura, lastAya))
         return std::nullopt;
-    return IdRange{static_cast<long>(first.begin() - m_segments.begin()) + 1,
-                   static_cast<long>(last.end() - m_segments.begin())};
+    // The entries never decrease: an aya's ids are one run.
+    const auto first = std::equal_range(m_segments.begin(), m_segments.end(), sura * 1000 + firstAya);
+    const auto last = std::equal_range(m_segments.begin(), m_segments.end(), sura * 1000 + lastAya);
+    if (first.first == first.second || last.first == last.second)
+        return std::nullopt;
+    return IdRange{static_cast<long>(first.first - m_segments.begin()) + 1,
+                   static_cast<long>(last.second - m_segments.begin())};
 }
 
 int TableReader::GetSuraNumber(long id) const

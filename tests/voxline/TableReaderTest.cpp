@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <numeric>
 
 namespace {
@@ -77,6 +78,11 @@ TEST(TableReader, IdRangesOfPassages)
     EXPECT_EQ(reader().GetIdRange(1, 1, 8), std::nullopt);
     EXPECT_EQ(reader().GetIdRange(1, 0, 7), std::nullopt);
     EXPECT_EQ(reader().GetIdRange(115, 1, 1), std::nullopt);
+    // Aya numbers that would name an aya of the next sura, or overflow.
+    EXPECT_EQ(reader().GetIdRange(1, 1001, 1001), std::nullopt);
+    EXPECT_EQ(reader().GetIdRange(1, 1, 1007), std::nullopt);
+    EXPECT_EQ(reader().GetIdRange(114, std::numeric_limits<int>::max(), std::numeric_limits<int>::max()), std::nullopt);
+    EXPECT_EQ(reader().GetIdRange(std::numeric_limits<int>::max(), 1, 1), std::nullopt);
 }
 
 TEST(TableReader, LookUpsOutsideTheTableThrowArgumentErrors)
@@ -92,6 +98,8 @@ TEST(TableReader, LookUpsOutsideTheTableThrowArgumentErrors)
         {"aya 0", [] { reader().GetId(1, 0); }, SoundException::kBadId},
         {"an aya past the sura's last", [] { reader().GetId(1, 8); }, SoundException::kBadId},
         {"an aya number that reaches the next sura", [] { reader().GetId(1, 1001); }, SoundException::kBadId},
+        {"an aya number that overflows", [] { reader().GetId(114, std::numeric_limits<int>::max()); },
+         SoundException::kBadId},
         {"id 0", [] { reader().GetSuraNumber(0); }, SoundException::kBadId},
         {"an id past the last", [] { reader().GetAyaNumber(TableReader::kLastId + 1); }, SoundException::kBadId},
         {"a negative id", [] { reader().DidReaderStop(-1); }, SoundException::kBadId},

@@ -1,0 +1,9 @@
+// The first section of each page ("PgId.tbl"), loaded with the rest of
+// the compiled data folder and used.
+
+#include "EngineDrive.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    return fuzz::loadEngine("PgId.tbl", {data, size});
+}
