@@ -213,6 +213,22 @@ void settingsFiles(Corpus& c)
     c.add("settings", "bookmarks", savedStore(marked));
 }
 
+// The compiled tafseer files that tafseerc wrote with our writer: the plain
+// Qur'an text in code page 1256 and a translation in it, read as the
+// Arabic and the English kinds.
+void tafseerFiles(Corpus& c)
+{
+    c.addChoice("tafseer_file", "quran output", 0, readBytes(kData / "Quran output.bin"));
+    c.addChoice("tafseer_file", "transliteration", 2, readBytes(kData / "transliteration en.bin"));
+}
+
+// The books that bookc compiled with our writer.
+void books(Corpus& c)
+{
+    c.add("book", "sample", readBytes(kData / "books" / "sample.sdf"));
+    c.add("book", "tahfeez", readBytes(kData / "books" / "Tahfeez Book.sdf"));
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -225,7 +241,8 @@ int main(int argc, char** argv)
     QGuiApplication app(argc, argv);
     Corpus corpus{fs::path(argv[1])};
     const std::function<void(Corpus&)> makers[] = {storedBlocks, fontPacks, glossaries, engineFiles,
-                                                   structureTables, recitationTables, timingFiles, settingsFiles};
+                                                   structureTables, recitationTables, timingFiles, settingsFiles,
+                                                   tafseerFiles, books};
     try {
         for (const auto& make : makers)
             make(corpus);
