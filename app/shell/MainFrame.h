@@ -6,6 +6,7 @@
 // the commands of its buttons and menus.
 
 #include "commands/CommandTable.h"
+#include "marks/MarksHost.h"
 #include "navigation/NavigationTarget.h"
 #include "navigation/QuranTables.h"
 #include "pageview/PageView.h"
@@ -24,8 +25,9 @@ class SkinButton;
 class SkinLibrary;
 class QMenu;
 class CTafseerDlg;
+class CMarksDlg;
 
-class MainFrame : public QWidget, public PageViewHost, public TafseerHost {
+class MainFrame : public QWidget, public PageViewHost, public TafseerHost, public MarksHost {
     Q_OBJECT
 public:
     // Starts from `settings` and opens the data of `dataFolder`; throws what
@@ -75,6 +77,19 @@ public:
     // layout the one shown, else the first of the page shown.
     std::pair<int, int> currentAya() const;
 
+    // The tajweed marks windows (MainFrameMarks.cpp).
+    CMarksDlg* marksBar() const { return m_marksBar; }
+    bool exampleFileThere(const QString& file) const override;
+    bool reciterHasAya(int sura, int aya) const override;
+    void playExampleFile(const QString& file) override;
+    void reciteExample(int sura, int aya) override;
+    void stopExamples() override;
+    bool tajweedBookReady() const override { return false; } // the books are not built yet
+    void openTajweedBook(int, double) override {}
+    QWidget* mainWindow() override { return this; }
+    // The aya the last example recited.
+    TableReader::IdRange exampleIds() const { return m_exampleIds; }
+
 signals:
     // The current sura and aya (1-based) changed: the recited or selected
     // aya, else aya 1 of the page's sura. The memorisation and tafseer
@@ -120,6 +135,12 @@ private:
     void followCurrentAya();
     // The stored tafseer bookmarks, or those of the last open tafseer window.
     shell::BookmarkList openTafseerBookmarks() const;
+    void createMarksBar();
+    void openMarksOptions();
+    void openOptionsMenu();
+    // Whether a notification belongs to an example being recited (it is
+    // then not followed on the page).
+    bool exampleEvent(int code);
     bool enabled(int id) const { return cmd::enabled(id, commandState()); }
     ViewLayout viewLayout() const;
     AyaLocator ayaLocator();
@@ -142,4 +163,8 @@ private:
     QString m_dataFolder;
     std::vector<CTafseerDlg*> m_tafseerWindows;
     std::pair<int, int> m_tafseerAya{0, 0}; // the current aya the windows were last moved to
+    CMarksDlg* m_marksBar = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    bool m_playingExample = false;
+    TableReader::IdRange m_exampleIds{};
 };

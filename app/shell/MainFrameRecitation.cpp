@@ -201,6 +201,8 @@ void MainFrame::customEvent(QEvent* event)
 
 void MainFrame::recitationEvent(int code, long value)
 {
+    if (exampleEvent(code))
+        return;
     switch (code) {
     case VoxlineEvent::kStopped:
         restoreIdleState();

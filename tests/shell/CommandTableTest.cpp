@@ -33,6 +33,9 @@ TEST(CommandTable, EnabledRules)
         {cmd::Minimise, true, true, true},
         {cmd::HelpMenu, true, true, true},
         {cmd::About, true, true, true},
+        {cmd::Options, true, true, true},
+        // The marks options set the Qur'an page's masks.
+        {cmd::TajweedOptions, true, false, false},
         // The recitation's commands act on the Qur'an.
         {cmd::Play, true, false, false},
         {cmd::Stop, true, false, false},

@@ -4,6 +4,7 @@
 // the device.
 
 #include "CompiledFontsTest.h"
+#include "ShownFrame.h"
 #include "commands/CommandTable.h"
 #include "navigation/GotoPageDlg.h"
 #include "pageview/NavigationBar.h"
@@ -51,37 +52,22 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(home.isValid());
-        // The device's output and the timings' cache stay in the test's folder.
-        setenv("SDL_AUDIODRIVER", "disk", 1);
-        setenv("SDL_DISKAUDIOFILE", home.filePath(QStringLiteral("device.raw")).toLocal8Bit().constData(), 1);
-        setenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit().constData(), 1);
+        keepSoundIn(home);
         reciter = std::filesystem::path(home.filePath(QStringLiteral("501")).toStdString());
         support::makeSyntheticReciter(reciter, shortAyas(2, 1, 12));
 
         shell::Settings settings = shell::defaultSettings();
         settings.reciterFolder501 = reciter.string();
         settings.reciterFolder502 = reciter.string();
-        frame = std::make_unique<MainFrame>(settings, QStringLiteral(QINDAR_DATA_DIR), skins, 0);
-        frame->resize(1280, 800);
-        frame->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(frame.get()));
-        settle();
+        showFrame(frame, settings, QStringLiteral(QINDAR_DATA_DIR), skins);
     }
 
-    void settle()
-    {
-        QApplication::processEvents();
-        frame->renderer().waitUntilStopped();
-        QApplication::processEvents();
-    }
+    void settle() { settleFrame(*frame); }
 
     // Runs the event loop until `done` or `seconds` have passed.
     bool waitFor(const std::function<bool()>& done, int seconds)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < seconds * 1000)
-            QTest::qWait(20);
+        waitUntil(done, seconds);
         settle();
         return done();
     }
