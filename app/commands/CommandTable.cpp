@@ -66,8 +66,8 @@ constexpr CommandInfo kCommands[] = {
     {BookMenuPreviousPage, nullptr, F, OnBookPage},
     {GoToPageOfBook, nullptr, F, OnBookPage},
     {TajweedOptions, nullptr, F, InQuran},
-    {ReaderOptions, nullptr, F, NotYet},
-    {ViewOptions, nullptr, F, NotYet},
+    {ReaderOptions, nullptr, F, Always},
+    {ViewOptions, nullptr, F, Always},
     {HelpManual, nullptr, F, NotYet},
 };
 

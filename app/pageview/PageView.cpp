@@ -221,6 +221,17 @@ void PageView::SetMarksBarMode(int mode)
     placeMarksBar();
 }
 
+void PageView::ApplyViewOptions(bool tajweedLegend, int marksBarMode, std::uint32_t textColour, bool dimWhileReciting)
+{
+    m_options.tajweedLegend = tajweedLegend;
+    m_options.textColour = textColour;
+    m_options.dimWhileReciting = dimWhileReciting;
+    m_backgrounds.clear();
+    SetMarksBarMode(marksBarMode);
+    m_keepScrollOnce = true;
+    RequestPage(0, true, false);
+}
+
 void PageView::placeMarksBar()
 {
     if (!m_marksBar)

@@ -103,6 +103,11 @@ public:
     // (0 never, 1 while the pointer is near the view's bottom, 2 always).
     void setMarksBar(QWidget* bar);
     void SetMarksBarMode(int mode);
+    // The view options: whether the wide page's tajweed column goes with the
+    // marks (else with the hints), the marks bar's mode, the text colour and
+    // whether the rest of the page is shaded while reciting; the page is
+    // drawn again.
+    void ApplyViewOptions(bool tajweedLegend, int marksBarMode, std::uint32_t textColour, bool dimWhileReciting);
     // Moves to a position and asks for its page.
     void moveTo(const Position& position);
     // Moves to a destination of a navigation command, scrolled as it says.

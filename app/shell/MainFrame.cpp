@@ -222,6 +222,12 @@ void MainFrame::command(int id)
     case cmd::TajweedOptions:
         openMarksOptions();
         break;
+    case cmd::ReaderOptions:
+        openReaderOptions();
+        break;
+    case cmd::ViewOptions:
+        openViewOptions();
+        break;
     case cmd::Play:
         play();
         break;

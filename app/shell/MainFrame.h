@@ -7,6 +7,7 @@
 
 #include "commands/CommandTable.h"
 #include "marks/MarksHost.h"
+#include "options/OptionsHost.h"
 #include "navigation/NavigationTarget.h"
 #include "navigation/QuranTables.h"
 #include "pageview/PageView.h"
@@ -26,8 +27,10 @@ class SkinLibrary;
 class QMenu;
 class CTafseerDlg;
 class CMarksDlg;
+class QDialog;
 
-class MainFrame : public QWidget, public PageViewHost, public TafseerHost, public MarksHost {
+class MainFrame : public QWidget, public PageViewHost, public TafseerHost, public MarksHost,
+                  public ReaderOptionsHost {
     Q_OBJECT
 public:
     // Starts from `settings` and opens the data of `dataFolder`; throws what
@@ -87,6 +90,14 @@ public:
     bool tajweedBookReady() const override { return false; } // the books are not built yet
     void openTajweedBook(int, double) override {}
     QWidget* mainWindow() override { return this; }
+    // The reading options (MainFrameOptions.cpp).
+    int reciter() const override;
+    void setReciter(int id) override;
+    QString reciterFolder(int id) const override;
+    int ayasOfSura(int sura) const override;
+    std::uint16_t volume() const override;
+    void setVolume(std::uint16_t volume) override;
+    void testSound(bool on) override;
     // The aya the last example recited.
     TableReader::IdRange exampleIds() const { return m_exampleIds; }
 
@@ -95,6 +106,8 @@ signals:
     // aya, else aya 1 of the page's sura. The memorisation and tafseer
     // windows follow it.
     void ayaChanged(int sura, int aya);
+    // The reading or view options dialog is about to run (tests look at it then).
+    void optionsDialogOpening(QDialog* dialog);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -138,6 +151,8 @@ private:
     void createMarksBar();
     void openMarksOptions();
     void openOptionsMenu();
+    void openReaderOptions();
+    void openViewOptions();
     // Whether a notification belongs to an example being recited (it is
     // then not followed on the page).
     bool exampleEvent(int code);

@@ -34,6 +34,8 @@ TEST(CommandTable, EnabledRules)
         {cmd::HelpMenu, true, true, true},
         {cmd::About, true, true, true},
         {cmd::Options, true, true, true},
+        {cmd::ReaderOptions, true, true, true},
+        {cmd::ViewOptions, true, true, true},
         // The marks options set the Qur'an page's masks.
         {cmd::TajweedOptions, true, false, false},
         // The recitation's commands act on the Qur'an.
@@ -51,7 +53,6 @@ TEST(CommandTable, EnabledRules)
         {cmd::Search, false, false, false},
         {cmd::Memorise, false, false, false},
         {cmd::Quran, false, false, false},
-        {cmd::ViewOptions, false, false, false},
         {cmd::AddBookmark, false, false, false},
         // No command.
         {1234, false, false, false},

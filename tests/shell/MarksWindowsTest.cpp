@@ -4,8 +4,7 @@
 // buttons play a file of the "Marks" folder, recite the example with the
 // installed reciter, or say why they cannot.
 
-#include "CompiledFontsTest.h"
-#include "ShownFrame.h"
+#include "FrameTest.h"
 #include "commands/CommandTable.h"
 #include "marks/CMarksDescrptionDlg.h"
 #include "marks/CMarksDlg.h"
@@ -26,7 +25,6 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
-#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -39,12 +37,6 @@
 #include <memory>
 
 namespace {
-
-const TableReader& table()
-{
-    static const TableReader reader(QINDAR_DATA_DIR);
-    return reader;
-}
 
 // The pixels of `image` within a small distance of `colour`: the cores of
 // glyphs drawn in it (their anti-aliased edges blend away).
@@ -62,15 +54,11 @@ int pixelsNear(const QImage& image, QRgb colour)
     return count;
 }
 
-class MarksWindows : public CompiledFontsTest {
+class MarksWindows : public FrameTest {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(home.isValid());
-        keepSoundIn(home);
-        setenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral("config")).toLocal8Bit().constData(), 1);
-        for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
-            QSettings::setPath(format, QSettings::UserScope, home.filePath(QStringLiteral("config")));
+        FrameTest::SetUp();
         // The compiled data beside a "Marks" folder of the test's own.
         data = home.filePath(QStringLiteral("data"));
         QDir().mkpath(data + QStringLiteral("/Marks"));
@@ -87,7 +75,6 @@ protected:
     }
 
     void open() { showFrame(frame, settings, data, skins); }
-    void settle() { settleFrame(*frame); }
 
     void saveScreen(QWidget& widget, const char* name)
     {
@@ -132,12 +119,9 @@ protected:
 
     QImage viewImage() { return frame->pageView().grab().toImage(); }
 
-    QTemporaryDir home;
     QString data;
     std::filesystem::path reciter;
     shell::Settings settings;
-    SkinLibrary skins;
-    std::unique_ptr<MainFrame> frame;
 };
 
 TEST_F(MarksWindows, EveryExampleAyaShowsItsMarkInTheCompiledData)

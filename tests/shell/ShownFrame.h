@@ -1,6 +1,6 @@
 #pragma once
-// The steps that the tests of the whole frame share: the sound kept in the
-// test's folder, a frame shown at
+// The steps that the tests of the whole frame share: the sound and the
+// settings kept in the test's folder, a frame shown at
 // 1280 × 800 and exposed, the event loop run until the renderer is idle,
 // and waiting for a condition with the event loop running.
 
@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -24,6 +25,15 @@ inline void keepSoundIn(const QTemporaryDir& home)
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", home.filePath(QStringLiteral("device.raw")).toLocal8Bit().constData(), 1);
     setenv("XDG_CACHE_HOME", home.filePath(QStringLiteral("cache")).toLocal8Bit().constData(), 1);
+}
+
+// The settings store's file stays in the test's folder `home`.
+inline void keepSettingsIn(const QTemporaryDir& home)
+{
+    const QString folder = home.filePath(QStringLiteral("config"));
+    setenv("XDG_CONFIG_HOME", folder.toLocal8Bit().constData(), 1);
+    for (const auto format : {QSettings::NativeFormat, QSettings::IniFormat})
+        QSettings::setPath(format, QSettings::UserScope, folder);
 }
 
 // Runs the events, then waits for the renderer and runs those it posted.
