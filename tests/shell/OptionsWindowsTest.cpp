@@ -7,11 +7,14 @@
 #include "FrameTest.h"
 #include "commands/CommandTable.h"
 #include "marks/CMarksDlg.h"
+#include "navigation/GotoPageDlg.h"
+#include "navigation/NavigationTarget.h"
 #include "options/CReciterOptions.h"
 #include "options/CViewOptionsDlg.h"
 #include "shell/AppSettings.h"
 #include "shell/MainFrame.h"
 #include "skins/SkinLibrary.h"
+#include "tafseer/TafseerDlg.h"
 #include "support/SyntheticReciter.h"
 
 #include "voxline/TableReader.h"
@@ -177,6 +180,29 @@ TEST_F(OptionsWindows, TheViewOptionsReachThePageAndBothAreKeptOverARestart)
     open();
     EXPECT_EQ(frame->reciter(), 502);
     EXPECT_EQ(frame->pageView().options().textColour, 0x000080u);
+}
+
+TEST_F(OptionsWindows, AnOpenTafseerWindowReopensInTheNewKindAtTheSameAya)
+{
+    open();
+    frame->pageView().Move(NavigationTarget{positionOfPage(frame->tables(), 50), std::nullopt});
+    settle();
+    frame->command(cmd::Tafseer);
+    settle();
+    ASSERT_EQ(frame->tafseerWindows().size(), 1u);
+    const CTafseerDlg& docked = *frame->tafseerWindows().front();
+    ASSERT_EQ(docked.layout(), CTafseerDlg::Docked);
+    const std::pair shown{docked.sura(), docked.firstAya()};
+    ASSERT_NE(shown, std::pair(1, 1));
+    withOptions<CViewOptionsDlg>(cmd::ViewOptions, [&](CViewOptionsDlg& d) {
+        d.group("tafseer")->button(1)->click();
+        press(d, "OK");
+    });
+    QApplication::processEvents();
+    ASSERT_EQ(frame->tafseerWindows().size(), 1u);
+    const CTafseerDlg& floating = *frame->tafseerWindows().front();
+    EXPECT_EQ(floating.layout(), CTafseerDlg::Floating);
+    EXPECT_EQ(std::pair(floating.sura(), floating.firstAya()), shown);
 }
 
 TEST_F(OptionsWindows, ATextColourNotOfferedSelectsNoneAndStays)
