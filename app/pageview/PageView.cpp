@@ -5,6 +5,7 @@
 #include "ViewGeometry.h"
 
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QKeyEvent>
 #include <QResizeEvent>
@@ -199,6 +200,63 @@ void PageView::SetTextColour(std::uint32_t colour)
     RequestPage(0, true, false);
 }
 
+void PageView::SetMarkMasks(short show, short colour)
+{
+    m_options.tajweedMarks = show;
+    m_options.diacritics = colour;
+    m_keepScrollOnce = true;
+    RequestPage(0, true, false);
+}
+
+void PageView::setMarksBar(QWidget* bar)
+{
+    m_marksBar = bar;
+    setMouseTracking(true);
+    placeMarksBar();
+}
+
+void PageView::SetMarksBarMode(int mode)
+{
+    m_options.marksBarMode = mode;
+    placeMarksBar();
+}
+
+void PageView::ApplyViewOptions(bool tajweedLegend, int marksBarMode, std::uint32_t textColour, bool dimWhileReciting)
+{
+    m_options.tajweedLegend = tajweedLegend;
+    m_options.textColour = textColour;
+    m_options.dimWhileReciting = dimWhileReciting;
+    m_backgrounds.clear();
+    SetMarksBarMode(marksBarMode);
+    m_keepScrollOnce = true;
+    RequestPage(0, true, false);
+}
+
+void PageView::placeMarksBar()
+{
+    if (!m_marksBar)
+        return;
+    const int mode = m_options.marksBarMode;
+    const bool shown = m_layout != Full && !m_hints && (mode == 2 || (mode == 1 && m_pointerNearBottom));
+    const QSize bar = m_marksBar->size();
+    const int canvasWidth = canvasSize(false).width();
+    m_marksBar->move(canvasOrigin().x() + (canvasWidth - bar.width()) / 2, height() - bar.height() - 4);
+    m_marksBar->setVisible(shown);
+    if (shown)
+        m_marksBar->raise();
+}
+
+void PageView::mouseMoveEvent(QMouseEvent* event)
+{
+    // The bar in mode 1 comes up when the pointer nears the view's bottom.
+    const bool near = event->position().y() > height() - 2 * (m_marksBar ? m_marksBar->height() : 0);
+    if (near != m_pointerNearBottom) {
+        m_pointerNearBottom = near;
+        placeMarksBar();
+    }
+    QWidget::mouseMoveEvent(event);
+}
+
 void PageView::moveTo(const Position& position)
 {
     m_position = position;
@@ -266,6 +324,7 @@ void PageView::placeBar()
 {
     const bool full = m_layout == Full;
     m_bar->place(m_layout, m_hints, m_scale, canvasOrigin().x(), canvasSize(full).width() + (full ? 0 : 16));
+    placeMarksBar();
 }
 
 int PageView::GetPageNumber() const

@@ -96,6 +96,18 @@ public:
     void SetHints(bool on);
     void SetTajweedMarks(bool on);
     void SetTextColour(std::uint32_t colour);
+    // The two tajweed masks handed to the engine; the page is drawn again.
+    void SetMarkMasks(short show, short colour);
+    // The marks bar that the frame hands the view: shown under the page in
+    // the wide and one-aya layouts without hints as the marks-bar mode says
+    // (0 never, 1 while the pointer is near the view's bottom, 2 always).
+    void setMarksBar(QWidget* bar);
+    void SetMarksBarMode(int mode);
+    // The view options: whether the wide page's tajweed column goes with the
+    // marks (else with the hints), the marks bar's mode, the text colour and
+    // whether the rest of the page is shaded while reciting; the page is
+    // drawn again.
+    void ApplyViewOptions(bool tajweedLegend, int marksBarMode, std::uint32_t textColour, bool dimWhileReciting);
     // Moves to a position and asks for its page.
     void moveTo(const Position& position);
     // Moves to a destination of a navigation command, scrolled as it says.
@@ -179,8 +191,10 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
+    void placeMarksBar();
     // Where a page image of the current layout is drawn, which page it
     // shows and the area it is clipped to, all in off-screen pixels.
     struct PagePlace {
@@ -252,6 +266,8 @@ private:
     bool m_keepScrollOnce = false;
     double m_pendingScroll = -1; // a fraction of the scroll range, once the image is there
     NavigationBar* m_bar = nullptr;
+    QWidget* m_marksBar = nullptr;
+    bool m_pointerNearBottom = false;
     pageview::PageNavigation m_navigation;
     bool m_firstPaintPending = false;
     Position m_position;

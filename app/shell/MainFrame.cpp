@@ -69,6 +69,7 @@ MainFrame::MainFrame(const shell::Settings& settings, const QString& dataFolder,
             openGoToAya();
     });
     createButtons();
+    createMarksBar();
     // The tafseer windows follow the reader, once the view is done moving.
     connect(m_view, &PageView::pageRequested, this, &MainFrame::followCurrentAya, Qt::QueuedConnection);
     connect(this, &MainFrame::ayaChanged, this, &MainFrame::followCurrentAya);
@@ -249,6 +250,18 @@ void MainFrame::command(int id)
     case cmd::About:
         showAbout();
         break;
+    case cmd::Options:
+        openOptionsMenu();
+        break;
+    case cmd::TajweedOptions:
+        openMarksOptions();
+        break;
+    case cmd::ReaderOptions:
+        openReaderOptions();
+        break;
+    case cmd::ViewOptions:
+        openViewOptions();
+        break;
     case cmd::Play:
         play();
         break;
@@ -267,6 +280,20 @@ void MainFrame::command(int id)
     default:
         break;
     }
+}
+
+void MainFrame::openOptionsMenu()
+{
+    // Left of the button, its top at the button's: the menu reads its
+    // commands' enabled rules afresh each time.
+    delete m_optionsMenu;
+    m_optionsMenu = new QMenu(this);
+    for (int id : {cmd::TajweedOptions, cmd::ReaderOptions, cmd::ViewOptions}) {
+        QAction* action = m_optionsMenu->addAction(shell::text(id), this, [this, id] { command(id); });
+        action->setEnabled(enabled(id));
+    }
+    const QRect b = m_buttons[cmd::Options]->geometry();
+    m_optionsMenu->popup(mapToGlobal(QPoint(b.left() - m_optionsMenu->sizeHint().width(), b.top())));
 }
 
 void MainFrame::openGoToAya()

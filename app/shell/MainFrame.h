@@ -10,6 +10,8 @@
 #include "books/PageNumbers.h"
 #include "commands/CommandTable.h"
 #include "memorisation/TahfeedHost.h"
+#include "marks/MarksHost.h"
+#include "options/OptionsHost.h"
 #include "navigation/NavigationTarget.h"
 #include "navigation/QuranTables.h"
 #include "pageview/PageView.h"
@@ -37,12 +39,15 @@ class SkinLibrary;
 class QComboBox;
 class QMenu;
 class CTafseerDlg;
+class CMarksDlg;
+class QDialog;
 
 namespace shell {
 class BookmarkMenu;
 }
 
-class MainFrame : public QWidget, public PageViewHost, public TafseerHost, public TahfeedHost, public BooksHost {
+class MainFrame : public QWidget, public PageViewHost, public TafseerHost, public TahfeedHost, public BooksHost,
+                  public MarksHost, public ReaderOptionsHost {
     Q_OBJECT
 public:
     // Starts from `settings` and opens the data of `dataFolder`; throws what
@@ -156,11 +161,34 @@ public:
     void StopReading();
     void EnableBookTools(bool enable);
 
+    // The tajweed marks windows (MainFrameMarks.cpp).
+    CMarksDlg* marksBar() const { return m_marksBar; }
+    bool exampleFileThere(const QString& file) const override;
+    bool reciterHasAya(int sura, int aya) const override;
+    void playExampleFile(const QString& file) override;
+    void reciteExample(int sura, int aya) override;
+    void stopExamples() override;
+    bool tajweedBookReady() const override { return false; } // the books are not built yet
+    void openTajweedBook(int, double) override {}
+    QWidget* mainWindow() override { return this; }
+    // The reading options (MainFrameOptions.cpp).
+    int reciter() const override;
+    void setReciter(int id) override;
+    QString reciterFolder(int id) const override;
+    int ayasOfSura(int sura) const override;
+    std::uint16_t volume() const override;
+    void setVolume(std::uint16_t volume) override;
+    void testSound(bool on) override;
+    // The aya the last example recited.
+    TableReader::IdRange exampleIds() const { return m_exampleIds; }
+
 signals:
     // The current sura and aya (1-based) changed: the recited or selected
     // aya, else aya 1 of the page's sura. The memorisation and tafseer
     // windows follow it.
     void ayaChanged(int sura, int aya);
+    // The reading or view options dialog is about to run (tests look at it then).
+    void optionsDialogOpening(QDialog* dialog);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -233,6 +261,14 @@ private:
     void followCurrentAya();
     // The stored tafseer bookmarks, or those of the last open tafseer window.
     shell::BookmarkList openTafseerBookmarks() const;
+    void createMarksBar();
+    void openMarksOptions();
+    void openOptionsMenu();
+    void openReaderOptions();
+    void openViewOptions();
+    // Whether a notification belongs to an example being recited (it is
+    // then not followed on the page).
+    bool exampleEvent(int code);
     bool enabled(int id) const { return cmd::enabled(id, commandState()); }
     ViewLayout viewLayout() const;
     AyaLocator ayaLocator();
@@ -274,4 +310,8 @@ private:
     bool m_passageReciting = false;
     bool m_passagePaused = false;
     QString m_bookMessage;
+    CMarksDlg* m_marksBar = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    bool m_playingExample = false;
+    TableReader::IdRange m_exampleIds{};
 };

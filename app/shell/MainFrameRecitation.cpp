@@ -199,6 +199,8 @@ void MainFrame::customEvent(QEvent* event)
 
 void MainFrame::recitationEvent(int code, long value)
 {
+    if (exampleEvent(code))
+        return;
     switch (code) {
     case VoxlineEvent::kStopped:
         if (m_tahfeed)

@@ -42,6 +42,9 @@ QString text(int id)
         {cmd::HelpMenu, "مساعدة"},
         {cmd::About, "عن المصحف قندار"},
         {cmd::HelpManual, "دليل الاستخدام"},
+        {cmd::TajweedOptions, "خيارات علامات التجويد..."},
+        {cmd::ReaderOptions, "خيارات القراءة..."},
+        {cmd::ViewOptions, "خيارات العرض..."},
     };
     const auto found = texts.find(id);
     return found == texts.end() ? QString() : QString::fromUtf8(found->second);

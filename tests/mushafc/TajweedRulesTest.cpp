@@ -171,9 +171,11 @@ TEST(TajweedRules, NecessaryMadd)
 {
     checkRule(TajweedRule::NecessaryMadd, {
         {1, 7, 9, U"ٱلضَّآلِّينَ", {5, 6}},
-        {2, 1, 1, U"الٓمٓ", {1, 2, 3, 4}},        // لام and ميم, not the alef
+        {2, 1, 1, U"الٓمٓ", {2, 3, 4}},           // ميم, and the sign of لام, whose meem merges
         {40, 1, 1, U"حمٓ", {1, 2}},
-        {19, 1, 1, U"كٓهيعٓصٓ", {0, 1, 4, 5, 6, 7}},
+        {19, 1, 1, U"كٓهيعٓصٓ", {0, 1, 5, 7}},     // the signs of عين (hidden) and صاد (qalqala)
+        {42, 2, 1, U"عٓسٓقٓ", {1, 3, 4, 5}},
+        {26, 1, 1, U"طسٓمٓ", {2, 3, 4}},
         {6, 143, 10, U"ءَآلذَّكَرَيۡنِ", {2, 3}},   // before the merged lam
         {10, 51, 7, U"ءَآلۡـَٰٔنَ", {2, 3}},       // before the lam with sukun
         {50, 1, 1, U"قٓۚ", {0, 1}},
@@ -235,6 +237,13 @@ TEST(TajweedRules, IdghamWithGhunna)
         {2, 2, 6, U"هُدࣰى", {}},
         {105, 4, 1, U"تَرۡمِيهِم", {}},
         {2, 10, 3, U"مَّرَضࣱ", {}},
+        // Inside the disjoined letters: the noon of سين and the meem of لام into ميم.
+        {26, 1, 1, U"طسٓمٓ", {1}},
+        {2, 1, 1, U"الٓمٓ", {1}},
+        {7, 1, 1, U"الٓمٓصٓ", {1}},              // and the meem of ميم before صاد is plain
+        {13, 1, 1, U"الٓمٓرۚ", {1}},
+        {27, 1, 1, U"طسٓۚ", {}},
+        {40, 1, 1, U"حمٓ", {}},                  // what follows the aya end is not read with it
     });
 }
 
@@ -276,6 +285,11 @@ TEST(TajweedRules, Ikhfa)
         {2, 10, 6, U"مَرَضࣰاۖ", {}},
         {1, 7, 3, U"أَنۡعَمۡتَ", {}},
         {2, 10, 8, U"عَذَابٌ", {}},              // the plain tanween before a hamza
+        // Inside the disjoined letters: the noon of عين and سين before س ق ص.
+        {42, 2, 1, U"عٓسٓقٓ", {0, 2}},
+        {19, 1, 1, U"كٓهيعٓصٓ", {4}},
+        {36, 1, 1, U"يسٓ", {}},
+        {68, 1, 1, U"نٓۚ", {}},                  // نٓ وَٱلۡقَلَمِ is read plainly
     });
 }
 
@@ -343,6 +357,9 @@ TEST(TajweedRules, MajorQalqala)
         {2, 27, 8, U"وَيَقۡطَعُونَ", {}},
         {112, 3, 2, U"يَلِدۡ", {}},
         {50, 1, 1, U"قٓۚ", {}},                  // the name قاف ends in ف
+        {38, 1, 1, U"صٓۚ", {0}},                 // صاد ends in د
+        {19, 1, 1, U"كٓهيعٓصٓ", {6}},
+        {7, 1, 1, U"الٓمٓصٓ", {5}},
         {4, 1, 28, U"رَقِيبࣰا", {}},              // the pause falls on the tanween alef
         {2, 2, 2, U"ٱلۡكِتَٰبُ", {}},
     });

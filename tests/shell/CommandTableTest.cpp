@@ -35,6 +35,11 @@ TEST(CommandTable, EnabledRules)
         {cmd::Minimise, true, true, true},
         {cmd::HelpMenu, true, true, true},
         {cmd::About, true, true, true},
+        {cmd::Options, true, true, true},
+        {cmd::ReaderOptions, true, true, true},
+        {cmd::ViewOptions, true, true, true},
+        // The marks options set the Qur'an page's masks.
+        {cmd::TajweedOptions, true, false, false},
         // The recitation's commands act on the Qur'an.
         {cmd::Play, true, false, false},
         {cmd::Stop, true, false, false},
@@ -64,8 +69,6 @@ TEST(CommandTable, EnabledRules)
         {cmd::Quran, false, true, true},
         {cmd::Return, false, true, true},
         {cmd::HelpManual, true, true, true},
-        // Not built yet.
-        {cmd::ViewOptions, false, false, false},
         // No command.
         {1234, false, false, false},
         {32791, false, false, false},

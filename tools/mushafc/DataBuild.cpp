@@ -10,7 +10,7 @@
 
 #include "qalora/CodePage1256.h"
 
-#include "qindar/SkinPalette.h"
+#include "qindar/MushafColours.h"
 
 #include <algorithm>
 #include <cmath>
@@ -18,6 +18,7 @@
 #include <fstream>
 #include <iterator>
 #include <map>
+#include <vector>
 
 namespace mushafc {
 
@@ -33,32 +34,19 @@ constexpr const char* kMushafFontFamily = "Amiri Quran";
 // The glossary's byte for the mark that opens a hizb quarter.
 constexpr unsigned char kQuarterMark = 0xD7;
 
-// Colours by page format number: ink, not read, sukun, tanween, iqlab,
-// pause signs, aya-end markers.
-const writers::ColourOut kColours[kPageFormatCount] = {
-    {0, 0, 0}, {150, 150, 150}, {30, 90, 200}, {200, 60, 40}, {0, 140, 70}, {20, 120, 20}, {150, 110, 20},
-    // The tajweed marks: the madds in warm reds and ambers by their length,
-    // the noon and meem rules in greens and oranges, qalqala in blues.
-    {190, 130, 30},  // 41 natural madd
-    {175, 30, 100},  // 42 connected madd
-    {205, 75, 145},  // 43 separated madd
-    {215, 145, 55},  // 44 madd for a pause
-    {140, 15, 45},   // 45 necessary madd
-    {125, 125, 125}, // 46 idgham without ghunna
-    {225, 105, 15},  // 47 ghunna
-    {80, 145, 50},   // 48 idgham with ghunna
-    {185, 55, 55},   // 49 ikhfa
-    {40, 105, 190},  // 50 minor qalqala
-    {20, 65, 160},   // 51 major qalqala
-    {70, 155, 200},  // 52 tarqeeq
-    {30, 150, 90},   // 53 iqlab
-    {160, 160, 160}, // 54 not read
-};
-
 constexpr writers::ColourOut colourOut(skins::palette::Rgb c)
 {
     return {skins::palette::red(c), skins::palette::green(c), skins::palette::blue(c)};
 }
+
+// The page formats' colours, as the marks windows draw them too.
+const std::vector<writers::ColourOut> kColours = [] {
+    std::vector<writers::ColourOut> colours;
+    for (const skins::palette::Rgb c : skins::palette::kMushafColours)
+        colours.push_back(colourOut(c));
+    return colours;
+}();
+static_assert(std::size(skins::palette::kMushafColours) == kPageFormatCount);
 
 // The side bar's colours, after those of the text formats: the sura and
 // juz in the skin's teal, the quarters' marks in its gold.
@@ -159,7 +147,7 @@ CompiledFolder buildFolder(const BuildInput& in)
 {
     CompiledFolder out;
     out.resources.fonts = {{in.fontFamily, in.font}};
-    out.resources.colours.assign(std::begin(kColours), std::end(kColours));
+    out.resources.colours = kColours;
     const std::int32_t panelWidth = headerPanelWidth(*in.suraHeaders, in.baseScale);
     out.resources.images = pagePictures(panelWidth);
     out.resources.colours.insert(out.resources.colours.end(), std::begin(kSideBarColours), std::end(kSideBarColours));

@@ -93,6 +93,16 @@ bool isDisjoinedLetters(const WordText& w)
     return !w.letters.empty();
 }
 
+char32_t disjoinedNameEnd(char32_t base)
+{
+    switch (base) {
+    case 0x0633: case 0x0639: case 0x0646: return 0x0646;
+    case 0x0644: case 0x0645: return 0x0645;
+    case 0x0635: return 0x062F;
+    default: return 0;
+    }
+}
+
 bool isTanweenSeat(const WordText& w, std::size_t k)
 {
     const Letter& l = w.letters[k];

@@ -69,6 +69,9 @@ bool isBare(const Letter& l);        // no vowel, tanween, sukun, shadda or zero
 bool isHeavyLetter(char32_t c);      // خ ص ض غ ط ق ظ
 // A word of the disjoined letters that open some suras (الٓمٓ, طه): no vowels.
 bool isDisjoinedLetters(const WordText& w);
+// The letter heard at the end of the name of disjoined letter `base`: ن for
+// س ع ن (سين، عين، نون), م for ل م (لام، ميم), د for ص (صاد); 0 for the others.
+char32_t disjoinedNameEnd(char32_t base);
 // The alef or alef maksura that only carries the tanween of the letter before.
 bool isTanweenSeat(const WordText& w, std::size_t k);
 // ا after fatha, و after damma, ي or ى after kasra, ى after fatha, the small

@@ -78,11 +78,17 @@ Positions separatedMadd(const WordContext& c, std::size_t k)
 }
 
 // Six counts: a sukun or a doubled letter follows in the word (ٱلضَّآلِّينَ),
-// or a disjoined letter whose name ends in one (the ل and م of الٓمٓ).
+// or a disjoined letter whose name ends in one (the ل and م of الٓمٓ). Where
+// the end of the name is merged, hidden or stopped on with qalqala, that
+// rule takes the letter and the madd keeps its sign.
 Positions necessaryMadd(const WordContext& c, std::size_t k)
 {
-    if (isDisjoinedLetters(c.word))
-        return c[k].maddAt != kNoMark ? letterWithSign(c[k], c[k].maddAt) : Positions{};
+    if (isDisjoinedLetters(c.word)) {
+        if (c[k].maddAt == kNoMark)
+            return {};
+        const bool nameEndRule = !idghamWithGhunna(c, k).empty() || !ikhfa(c, k).empty() || !majorQalqala(c, k).empty();
+        return nameEndRule ? Positions{c[k].maddAt} : letterWithSign(c[k], c[k].maddAt);
+    }
     if (!isMaddLetter(c, k) || afterMadd(c, k) != After::Silent)
         return {};
     return letterWithSign(c[k], c[k].maddAt);

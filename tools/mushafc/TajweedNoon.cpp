@@ -31,6 +31,19 @@ std::size_t noonSound(const WordContext& c, std::size_t k)
 
 bool isBareMeem(const Letter& l) { return l.base == kMeem && isBare(l); }
 
+// The next letter of a word of disjoined letters after one whose name ends
+// in `end`, whose name the next one's opens (the noon of سين before the قاف
+// of عٓسٓقٓ); null otherwise. Only inside the word: نٓ وَٱلۡقَلَمِ is read plainly,
+// and what follows an aya end is not read with it.
+const Letter* nextDisjoined(const WordContext& c, std::size_t k, char32_t end)
+{
+    if (!isDisjoinedLetters(c.word) || k + 1 >= c.size() || disjoinedNameEnd(c[k].base) != end)
+        return nullptr;
+    return &c[k + 1];
+}
+
+constexpr std::u32string_view kIkhfaLetters = U"\u062A\u062B\u062C\u062F\u0630\u0632\u0633\u0634\u0635\u0636\u0637\u0638\u0641\u0642\u0643";
+
 const Letter* nextLetter(const WordContext& c, std::size_t k) { return nextRead(c, k).get(); }
 
 bool doubled(const Letter* l, std::u32string_view letters)
@@ -70,6 +83,11 @@ Positions ghunna(const WordContext& c, std::size_t k)
 // bare meem into a doubled meem (لَهُم مَّا).
 Positions idghamWithGhunna(const WordContext& c, std::size_t k)
 {
+    // Inside the disjoined letters: the noon of سين into ميم (طسٓمٓ), the meem
+    // of لام into ميم (الٓمٓ). Marks the letter whose name it ends.
+    for (const char32_t end : {kNoon, kMeem})
+        if (const Letter* d = nextDisjoined(c, k, end); d != nullptr && d->base == kMeem)
+            return {c[k].at};
     const Letter* n = nextLetter(c, k);
     if (n == nullptr)
         return {};
@@ -103,10 +121,13 @@ Positions idghamWithoutGhunna(const WordContext& c, std::size_t k)
 // (أَنتُمۡ، مِن قَبۡلِكَ، 21:88 نُـۨجِي with its small noon).
 Positions ikhfa(const WordContext& c, std::size_t k)
 {
+    // Inside the disjoined letters: the noon of عين and سين before س ق ص
+    // (عٓسٓقٓ، كٓهيعٓصٓ). Marks the letter whose name it ends.
+    if (const Letter* d = nextDisjoined(c, k, kNoon); d != nullptr && among(d->base, kIkhfaLetters))
+        return {c[k].at};
     const Letter* n = nextLetter(c, k);
     const std::size_t noon = noonSound(c, k);
-    if (noon == kNoMark || n == nullptr || n->shaddaAt != kNoMark
-        || !among(n->base, U"\u062A\u062B\u062C\u062F\u0630\u0632\u0633\u0634\u0635\u0636\u0637\u0638\u0641\u0642\u0643"))
+    if (noon == kNoMark || n == nullptr || n->shaddaAt != kNoMark || !among(n->base, kIkhfaLetters))
         return {};
     return {noon};
 }

@@ -93,6 +93,10 @@ Positions minorQalqala(const WordContext& c, std::size_t k)
 Positions majorQalqala(const WordContext& c, std::size_t k)
 {
     const Letter& l = c[k];
+    // The name صاد ends in a دال: stopped on at the end of the disjoined
+    // letters (صٓۚ، الٓمٓصٓ، كٓهيعٓصٓ). قاف ends in ف: no qalqala on قٓ.
+    if (isDisjoinedLetters(c.word))
+        return c.pause() && k + 1 == c.size() && disjoinedNameEnd(l.base) == 0x062F ? Positions{l.at} : Positions{};
     if (!c.pause() || lastRead(c.word) != k || !isQalqalaLetter(l.base)
         || !(hasVowel(l) || l.sukunAt != kNoMark || l.shaddaAt != kNoMark))
         return {};
