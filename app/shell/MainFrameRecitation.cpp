@@ -11,7 +11,7 @@
 #include "skins/SkinButton.h"
 #include "Strings.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 #include "voxline/VoxlineEvent.h"
 
 #include <QStandardPaths>
