@@ -28,6 +28,12 @@ void Gate::resume()
     m_changed.notify_all();
 }
 
+void Gate::sleep(int ms)
+{
+    std::unique_lock lock(m_lock);
+    m_changed.wait_for(lock, std::chrono::milliseconds(ms), [this] { return m_shut; });
+}
+
 void Gate::shut()
 {
     std::lock_guard lock(m_lock);
@@ -211,9 +217,10 @@ void Narrator::Play(bool continuous)
              "play from " + std::to_string(m_startSample) + " to " + std::to_string(m_endSample));
     else
         send(SoundException::kCommand, 5, "play");
+    // The monitor reads the snapshot as soon as the playing bit is set.
+    FillthreadBooksData(continuous);
     m_status = (m_status & ~kPaused) | kPlaying;
     notify(NarratorEvent::kStarted, 0);
-    FillthreadBooksData(continuous);
     m_monitorGate.resume();
 }
 
@@ -326,7 +333,7 @@ void Narrator::monitor()
 {
     m_monitorGate.wait();
     while (!m_quitting) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        m_monitorGate.sleep(50);
         if (m_quitting || !(m_status & kPlaying))
             continue;
         try {
@@ -398,6 +405,6 @@ void Narrator::continuation()
         MySendMsg(m_shot.continuous ? kContinueBook : kContinueRange, 0);
         if (m_quitting)
             break;
-        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        m_continuationGate.sleep(500);
     }
 }

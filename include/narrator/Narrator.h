@@ -38,6 +38,8 @@ public:
     void wait();
     void resume();
     void shut();
+    // Waits `ms` milliseconds, less when the gate is shut meanwhile.
+    void sleep(int ms);
 
 private:
     std::mutex m_lock;
