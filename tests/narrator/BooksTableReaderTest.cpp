@@ -10,8 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <sndfile.h>
-
 #include <cstdio>
 #include <fstream>
 #include <map>
@@ -152,16 +150,6 @@ TEST(BooksTableReader, RefusesADamagedTable)
     }
 }
 
-long framesOf(const std::filesystem::path& file)
-{
-    SF_INFO info{};
-    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
-    if (!sound)
-        return -1;
-    sf_close(sound);
-    return static_cast<long>(info.frames);
-}
-
 // The paragraphs that bookc found on each page of the sample book.
 std::map<int, int> paragraphsByPage(int& pages)
 {
@@ -199,7 +187,7 @@ TEST(BooksTableReader, CompiledTableMatchesTheNarrationOfOurBooks)
             EXPECT_FALSE(table.DoesFileExist(table.GetId(page, 0)));
             continue;
         }
-        EXPECT_EQ(table.GetPageLength(page), framesOf(wave));
+        EXPECT_EQ(table.GetPageLength(page), narratortest::framesOf(wave));
         std::int64_t previous = -1;
         for (int p = 1; p <= count; ++p) {
             const long id = table.GetId(page, p);
@@ -211,7 +199,7 @@ TEST(BooksTableReader, CompiledTableMatchesTheNarrationOfOurBooks)
             previous = table.GetStartingSample(id);
         }
         EXPECT_EQ(table.GetStartingSample(table.GetId(page, 1)), 0);
-        EXPECT_EQ(table.GetEndingSample(table.GetId(page, count)), framesOf(wave));
+        EXPECT_EQ(table.GetEndingSample(table.GetId(page, count)), narratortest::framesOf(wave));
         EXPECT_EQ(table.GetId(page, count + 1), book.lastRow + 1);
     }
 }

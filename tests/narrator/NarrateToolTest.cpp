@@ -12,21 +12,9 @@
 #include <QProcess>
 #include <QTemporaryDir>
 
-#include <sndfile.h>
-
 #include <fstream>
 
 namespace {
-
-long framesOf(const std::filesystem::path& file)
-{
-    SF_INFO info{};
-    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
-    if (!sound)
-        return -1;
-    sf_close(sound);
-    return static_cast<long>(info.frames);
-}
 
 TEST(NarrateTool, SpeaksEachPageAndTakesARecordingInItsPlace)
 {
@@ -54,9 +42,9 @@ TEST(NarrateTool, SpeaksEachPageAndTakesARecordingInItsPlace)
     EXPECT_EQ(page1.paragraphs[0].kind, 1);
     // The second paragraph starts after the first one's speech and pause.
     EXPECT_GT(page1.paragraphs[1].start, 8000);
-    EXPECT_EQ(framesOf(out / "P001.wav"), page1.length);
+    EXPECT_EQ(narratortest::framesOf(out / "P001.wav"), page1.length);
     EXPECT_FALSE(std::filesystem::exists(out / "P002.wav"));
-    EXPECT_EQ(framesOf(out / "P003.wav"), 12345);
+    EXPECT_EQ(narratortest::framesOf(out / "P003.wav"), 12345);
 
     const std::vector<writers::NarratedBookOut> books = narration::narratedBooks(root / "Sound/Books");
     ASSERT_EQ(books.size(), 1u);

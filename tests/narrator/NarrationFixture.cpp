@@ -19,6 +19,16 @@ std::int16_t sampleOf(int page, int paragraph, long i)
     return static_cast<std::int16_t>(200 * (page * 8 + paragraph) + (i % 13));
 }
 
+long framesOf(const std::filesystem::path& file)
+{
+    SF_INFO info{};
+    SNDFILE* sound = sf_open(file.c_str(), SFM_READ, &info);
+    if (!sound)
+        return -1;
+    sf_close(sound);
+    return static_cast<long>(info.frames);
+}
+
 void writeWave(const std::filesystem::path& file, const std::vector<std::int16_t>& samples)
 {
     SF_INFO info{};

@@ -46,6 +46,9 @@ private:
     std::vector<std::uint8_t> m_table;
 };
 
+// The frames of a sound file, -1 when it cannot be read.
+long framesOf(const std::filesystem::path& file);
+
 // Writes a mono wave file of `samples` at kRate.
 void writeWave(const std::filesystem::path& file, const std::vector<std::int16_t>& samples);
 
