@@ -15,6 +15,7 @@ PACKAGES=(
   libsdl2-dev libsndfile1-dev libpng-dev libjpeg-dev zlib1g-dev
   fonts-hosny-amiri
   python3
+  espeak-ng
   xvfb xdotool imagemagick libglib2.0-dev
   cups printer-driver-cups-pdf poppler-utils
 )

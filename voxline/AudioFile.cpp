@@ -1,6 +1,6 @@
 #include "AudioFile.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <memory>
 #include <mutex>

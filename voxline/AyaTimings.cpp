@@ -3,7 +3,7 @@
 #include "AudioFile.h"
 #include "PauseFinder.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <algorithm>
 #include <cstdio>

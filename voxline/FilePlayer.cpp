@@ -1,6 +1,6 @@
 #include "FilePlayer.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <algorithm>
 

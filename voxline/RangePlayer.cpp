@@ -1,6 +1,6 @@
 #include "RangePlayer.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 #include "voxline/VoxlineEvent.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "AudioFile.h"
 #include "SdlAudio.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <SDL2/SDL.h>
 #include <sndfile.h>

@@ -1,6 +1,6 @@
 #include "SdlAudio.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <SDL2/SDL.h>
 

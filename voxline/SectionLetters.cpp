@@ -1,6 +1,6 @@
 #include "SectionLetters.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 #include "voxline/TableReader.h"
 
 #include <QFile>

@@ -1,6 +1,6 @@
 #include "voxline/SectionTimings.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <fstream>
 #include <sstream>

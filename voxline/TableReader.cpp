@@ -2,7 +2,7 @@
 
 #include "SectionLetters.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <QFile>
 

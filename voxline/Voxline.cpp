@@ -10,7 +10,7 @@
 #include "Recorder.h"
 #include "ToneMaker.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 #include "voxline/VoxlineEvent.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "TahfeedTexts.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 #include "voxline/Voxline.h"
 
 #include <algorithm>

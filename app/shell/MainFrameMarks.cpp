@@ -8,7 +8,7 @@
 #include "marks/CMarksDlg.h"
 #include "marks/CTajMarksOptionsDlg.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 #include "voxline/VoxlineEvent.h"
 
 #include <QDir>

@@ -9,7 +9,7 @@
 #include "SettingsTable.h"
 #include "tafseer/TafseerDlg.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "SoundFailure.h"
 #include "Strings.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 #include "voxline/VoxlineEvent.h"
 
 #include <QStandardPaths>

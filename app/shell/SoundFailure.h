@@ -2,7 +2,7 @@
 // How the frame runs a call of the recitation library: its SoundException
 // is logged and given back as text; none when the call went through.
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <QtGlobal>
 

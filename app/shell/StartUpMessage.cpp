@@ -1,6 +1,6 @@
 #include "StartUpMessage.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 namespace shell {
 

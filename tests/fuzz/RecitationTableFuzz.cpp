@@ -4,7 +4,7 @@
 
 #include "FuzzSupport.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 #include "voxline/TableReader.h"
 
 namespace {

@@ -7,7 +7,7 @@
 
 #include "AyaTimings.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include "FuzzSupport.h"
 
 #include "voxline/SectionTimings.h"
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <cmath>
 

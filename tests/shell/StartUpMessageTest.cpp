@@ -1,7 +1,7 @@
 #include "shell/StartUpMessage.h"
 
 #include "pixkit/FileException.h"
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "CompiledSegments.h"
 #include "Thrown.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 #include "voxline/TableReader.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // The SoundException that a call throws; a test failure, and a default
 // exception, when it throws none.
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <gtest/gtest.h>
 

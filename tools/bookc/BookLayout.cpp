@@ -49,6 +49,7 @@ struct Laid {
     int picture = -1;    // the picture's number
     std::int32_t pictureHeight = 0;
     std::string where;
+    std::u32string spoken; // the words the narration speaks; empty for what it leaves out
 
     std::int32_t linePage() const { return lineHeight * page::kGlyph; }
     // The height that must follow a heading on its page.
@@ -103,6 +104,8 @@ public:
         pageNumbers();
         return m_found;
     }
+
+    std::vector<SpokenParagraph> spoken() const { return m_spoken; }
 
 private:
     const TextStyle& style(Format f) const { return m_styles.style(f); }
@@ -184,6 +187,9 @@ private:
         Laid l;
         l.kind = item.kind;
         l.where = item.where;
+        // The narration speaks our prose; the quotations are recited.
+        if (item.kind != ItemKind::Quotation)
+            l.spoken = item.text;
         const std::int32_t body = style(kBody).lineHeight() * page::kGlyph;
         switch (item.kind) {
         case ItemKind::Paragraph:
@@ -419,6 +425,8 @@ private:
             out.blocks.push_back(marker);
         }
         out.blocks.push_back(block);
+        if (from == 0 && !l.spoken.empty())
+            m_spoken.push_back({pageNumber(), l.kind, l.spoken});
         if (l.heading >= 0 && from == 0) {
             m_found.resize(std::max(m_found.size(), static_cast<std::size_t>(l.heading + 1)));
             m_found[static_cast<std::size_t>(l.heading)] = {pageNumber(), m_y};
@@ -447,6 +455,7 @@ private:
     writers::SdfBookOut& m_book;
     const std::vector<HeadingPlace>& m_places;
     std::vector<HeadingPlace> m_found;
+    std::vector<SpokenParagraph> m_spoken;
     std::int32_t m_y = page::kTop;
     int m_headings = 0;
     std::vector<std::pair<std::u32string, int>> m_headingTexts;
@@ -457,7 +466,8 @@ private:
 
 } // namespace
 
-writers::SdfBookOut layOutBook(const BookSource& source, const BookFonts& fonts, const QuranQuotes& quotes)
+writers::SdfBookOut layOutBook(const BookSource& source, const BookFonts& fonts, const QuranQuotes& quotes,
+                               std::vector<SpokenParagraph>* spoken)
 {
     const BookStyles styles(fonts.prose, fonts.quran);
     // Twice: the contents and the page links show the pages that the first
@@ -470,7 +480,10 @@ writers::SdfBookOut layOutBook(const BookSource& source, const BookFonts& fonts,
         book.pageHeight = page::kHeight;
         styles.describe(book, fonts.prose, fonts.quran);
         book.comment = toBookText(source.title);
-        places = Layout(source, styles, quotes, book, places).run();
+        Layout layout(source, styles, quotes, book, places);
+        places = layout.run();
+        if (spoken)
+            *spoken = layout.spoken();
     }
     return book;
 }

@@ -11,6 +11,7 @@
 #include "writers/SdfWriter.h"
 
 #include <string>
+#include <vector>
 
 namespace bookc {
 
@@ -19,7 +20,17 @@ struct BookFonts {
     std::string quran; // Amiri Quran
 };
 
+// A paragraph as the narration speaks it: the page it starts on, its kind
+// and its words. The Qur'an quotations are never among them.
+struct SpokenParagraph {
+    int page;
+    ItemKind kind;
+    std::u32string text;
+};
+
 // Throws SourceError naming the source line of an item that cannot be set.
-writers::SdfBookOut layOutBook(const BookSource& source, const BookFonts& fonts, const QuranQuotes& quotes);
+// `spoken`, when given, receives the paragraphs of every page in order.
+writers::SdfBookOut layOutBook(const BookSource& source, const BookFonts& fonts, const QuranQuotes& quotes,
+                               std::vector<SpokenParagraph>* spoken = nullptr);
 
 } // namespace bookc

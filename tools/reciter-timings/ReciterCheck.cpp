@@ -3,7 +3,7 @@
 #include "AudioFile.h"
 #include "AyaTimings.h"
 
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include <cstdio>
 #include <ostream>

@@ -1,12 +1,12 @@
 #pragma once
-// The recitation library's string table: the texts that SoundException
+// The string table of the audio libraries: the texts that SoundException
 // builds its messages from, by number.
 
 #include <string_view>
 
-namespace voxline {
+namespace sound {
 
 // The text of number `number`, empty when the table has none.
 std::string_view soundText(int number);
 
-} // namespace voxline
+} // namespace sound

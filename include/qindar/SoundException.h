@@ -1,8 +1,9 @@
 #pragma once
-// SoundException: the one error of the audio libraries, voxline and the book
-// audio player narrator, which links voxline for it. It carries a kind, a
-// code and an extra code and builds its text from the recitation library's
-// string table. Thrown by value, caught by reference.
+// SoundException: the one error of the audio libraries, the recitation
+// library voxline and the book narration player narrator; both link the
+// small shared library `soundexception` that holds it. It carries a kind, a
+// code and an extra code and builds its text from the libraries' string
+// table. Thrown by value, caught by reference.
 //
 // Kinds and their texts:
 //   1 a system call failed: the call's name, ": ", then the system's
@@ -16,12 +17,20 @@
 // Codes past a kind's last text take its last text. A text that would
 // reach 1,024 characters with the separator is the description alone.
 
-#include "voxline/Export.h"
+#if defined(_WIN32)
+#  if defined(SOUNDEXCEPTION_BUILD)
+#    define SOUNDEXCEPTION_API __declspec(dllexport)
+#  else
+#    define SOUNDEXCEPTION_API __declspec(dllimport)
+#  endif
+#else
+#  define SOUNDEXCEPTION_API __attribute__((visibility("default")))
+#endif
 
 #include <exception>
 #include <string>
 
-class VOXLINE_API SoundException : public std::exception {
+class SOUNDEXCEPTION_API SoundException : public std::exception {
 public:
     enum Kind : int { kUnknown = 0, kSystem = 1, kArgument = 2, kCompression = 3, kCommand = 4, kNotAvailable = 5 };
     // The codes that voxline throws.

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <iterator>
 
-namespace voxline {
+namespace sound {
 
 namespace {
 
@@ -69,4 +69,4 @@ std::string_view soundText(int number)
     return at != std::end(kTexts) && at->number == number ? at->text : std::string_view();
 }
 
-} // namespace voxline
+} // namespace sound

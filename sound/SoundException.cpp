@@ -1,4 +1,4 @@
-#include "voxline/SoundException.h"
+#include "qindar/SoundException.h"
 
 #include "SoundTexts.h"
 
@@ -14,7 +14,7 @@ constexpr std::size_t kTextRoom = 1024;
 // The text of number base + code, the code kept within 1 and `last`.
 std::string numbered(int base, int code, int last)
 {
-    return std::string(voxline::soundText(base + std::clamp(code, 1, last)));
+    return std::string(sound::soundText(base + std::clamp(code, 1, last)));
 }
 
 // `head`, `separator` and `description`, or the description alone when the
