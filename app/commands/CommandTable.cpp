@@ -14,7 +14,7 @@ constexpr Owner V = Owner::PageView;
 
 constexpr CommandInfo kCommands[] = {
     {Index, "INDEX", F, InQuran},
-    {Search, "SEARCH", F, NotYet},
+    {Search, "SEARCH", F, InQuran},
     {Browse, "BROWSE", F, InQuran},
     {WidePage, "WIDEPAGE", F, InQuran},
     {FullPage, "FULLPAGE", F, InQuran},

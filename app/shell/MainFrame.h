@@ -10,6 +10,8 @@
 #include "navigation/QuranTables.h"
 #include "pageview/PageView.h"
 #include "Settings.h"
+#include "search/SearchHost.h"
+#include "search/SearchMemory.h"
 #include "tafseer/TafseerHost.h"
 
 #include "voxline/Voxline.h"
@@ -24,8 +26,9 @@ class SkinButton;
 class SkinLibrary;
 class QMenu;
 class CTafseerDlg;
+class CTafseerReader;
 
-class MainFrame : public QWidget, public PageViewHost, public TafseerHost {
+class MainFrame : public QWidget, public PageViewHost, public TafseerHost, public SearchHost {
     Q_OBJECT
 public:
     // Starts from `settings` and opens the data of `dataFolder`; throws what
@@ -68,6 +71,12 @@ public:
     static constexpr int kMostFloatingTafseers = 3;
     QString dataFolder() const override { return m_dataFolder; }
     std::vector<std::int32_t> tafseerBookmarks() const override;
+
+    // The search's host: the plain aya texts, what the search keeps for the
+    // run, and going to a hit.
+    std::optional<QString> plainAyaText(int sura, int aya) override;
+    search::SearchMemory& searchMemory() override { return m_searchMemory; }
+    void goToSearchHit(int sura, int aya) override;
     void keepTafseerBookmarks(const std::vector<std::int32_t>& oldestFirst) override;
     void tafseerWindowClosed(CTafseerDlg* window) override;
     const std::vector<CTafseerDlg*>& tafseerWindows() const { return m_tafseerWindows; }
@@ -116,6 +125,7 @@ private:
     void showAbout();
     void openGoToAya();
     void openTafseer();
+    void openSearch();
     void placeDockedTafseer();
     void followCurrentAya();
     // The stored tafseer bookmarks, or those of the last open tafseer window.
@@ -142,4 +152,6 @@ private:
     QString m_dataFolder;
     std::vector<CTafseerDlg*> m_tafseerWindows;
     std::pair<int, int> m_tafseerAya{0, 0}; // the current aya the windows were last moved to
+    search::SearchMemory m_searchMemory;
+    std::unique_ptr<CTafseerReader> m_plainQuran; // "Quran output.bin", opened at the first search
 };
