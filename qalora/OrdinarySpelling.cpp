@@ -60,6 +60,19 @@ std::vector<std::string> foldQuery(std::string_view typed)
     return words;
 }
 
+std::string requiredLetters(const std::vector<std::string>& words)
+{
+    std::string letters;
+    for (const std::string& w : words)
+        for (char ch : w) {
+            const auto c = static_cast<unsigned char>(ch);
+            const bool hamzaSeat = c == 0xC1 || c == 0xC7 || c == 0xE6 || c == 0xED;
+            if (c != '?' && c != '&' && !hamzaSeat && letters.find(ch) == std::string::npos)
+                letters.push_back(ch);
+        }
+    return letters;
+}
+
 } // namespace qalora::spelling
 
 std::unique_ptr<QuranSpelling> QuranSpelling::fromBytes(std::vector<std::uint8_t> bytes)

@@ -193,7 +193,8 @@ bool Qalora::isTextInIya(long sura, short aya, const char* text, unsigned char o
         m_pattern = std::make_unique<qalora::SearchPattern>(text, options);
     qalora::TextMatch m = qalora::findInAya(ayaText, *m_pattern);
     if (!m.found && sm_Spelling && !m_pattern->spelledWords().empty())
-        m = qalora::findSpelled(sm_Spelling->ayaWords(static_cast<int>(sura), aya), m_pattern->spelledWords(), options);
+        m = qalora::findSpelled(sm_Spelling->ayaWords(static_cast<int>(sura), aya), m_pattern->spelledWords(),
+                              m_pattern->spelledLetters(), options);
     if (!m.found)
         return false;
     *wordIndex = m.wordIndex;

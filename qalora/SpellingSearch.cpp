@@ -155,11 +155,15 @@ std::vector<std::string_view> splitWords(std::string_view line)
 
 } // namespace
 
-TextMatch findSpelled(std::string_view ayaWords, const std::vector<std::string>& typed, unsigned options)
+TextMatch findSpelled(std::string_view ayaWords, const std::vector<std::string>& typed, std::string_view letters,
+                      unsigned options)
 {
     TextMatch result;
     if (typed.empty() || ayaWords.empty())
         return result;
+    for (char c : letters)
+        if (ayaWords.find(c) == std::string_view::npos)
+            return result;
     const std::vector<std::string_view> aya = splitWords(ayaWords);
     const std::size_t n = typed.size();
     const bool whole = options & kWholeWord;

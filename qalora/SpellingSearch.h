@@ -12,9 +12,11 @@
 
 namespace qalora {
 
-// `words` are folded typed words (spelling::foldQuery); `ayaWords` is one
-// line of the table. The match's word index counts the aya's words before
-// it, as the written-form search does.
-TextMatch findSpelled(std::string_view ayaWords, const std::vector<std::string>& words, unsigned options);
+// `words` are folded typed words (spelling::foldQuery) and `letters` their
+// required letters (spelling::requiredLetters); `ayaWords` is one line of
+// the table. The match's word index counts the aya's words before it, as
+// the written-form search does.
+TextMatch findSpelled(std::string_view ayaWords, const std::vector<std::string>& words, std::string_view letters,
+                      unsigned options);
 
 } // namespace qalora

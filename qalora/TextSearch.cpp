@@ -244,6 +244,7 @@ SearchPattern::SearchPattern(std::string_view pattern, unsigned options) : m_tex
             m_canStart[t] = couldMatch(static_cast<Byte>(m_text.back()), static_cast<Byte>(t), options);
     if ((options & kSkipDiacritics) && !(options & kExact))
         m_spelled = spelling::foldQuery(m_text);
+    m_spelledLetters = spelling::requiredLetters(m_spelled);
 }
 
 TextMatch findInAya(std::string_view aya, const SearchPattern& search)

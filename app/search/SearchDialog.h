@@ -15,6 +15,7 @@ class QRadioButton;
 class SearchHost;
 
 class CSearchDialog : public NavigationDialog {
+    Q_OBJECT
 public:
     explicit CSearchDialog(SearchHost& host, QWidget* parent = nullptr);
 

@@ -36,6 +36,12 @@ QALORA_API unsigned char foldLetter(unsigned char c);
 // A typed search text as folded words, split at spaces.
 QALORA_API std::vector<std::string> foldQuery(std::string_view typed);
 
+// The distinct letters of folded words that a matching compiled line must
+// hold as they are: all but the wildcards and the letters a hamza may
+// stand for. A line without one of them cannot match, which spares the
+// search most ayas.
+QALORA_API std::string requiredLetters(const std::vector<std::string>& words);
+
 } // namespace qalora::spelling
 
 // The table "Spelling.srh", stored as it is: the magic "QSP1", the aya count of

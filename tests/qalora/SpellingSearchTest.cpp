@@ -74,7 +74,9 @@ TEST(SpellingSearch, TypedWordsFindTheirCompiledWords)
         {U"", U"الصلاة", 0x07, false, 0},
     };
     for (const Case& c : cases) {
-        const qalora::TextMatch m = qalora::findSpelled(cp(c.line), qalora::spelling::foldQuery(typedText(c.typed)), c.options);
+        const std::vector<std::string> words = qalora::spelling::foldQuery(typedText(c.typed));
+        const qalora::TextMatch m =
+            qalora::findSpelled(cp(c.line), words, qalora::spelling::requiredLetters(words), c.options);
         const std::string what = typedText(c.typed) + " in " + cp(c.line);
         EXPECT_EQ(m.found, c.found) << what;
         if (c.found && m.found) {

@@ -122,6 +122,19 @@ TEST_F(SearchDialogs, OpensOnTheLastTextWithTheWholeQuranAndTheFirstSura)
     saveScreen(dialog, "search-dialog.png");
 }
 
+TEST_F(SearchDialogs, TheSearchCommandOpensTheDialog)
+{
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+        if (auto* dialog = qobject_cast<CSearchDialog*>(QApplication::activeModalWidget())) {
+            opened = true;
+            dialog->reject();
+        }
+    });
+    frame->command(cmd::Search);
+    EXPECT_TRUE(opened);
+}
+
 TEST_F(SearchDialogs, TheListsChooseTheScope)
 {
     CSearchDialog dialog(*frame, frame.get());

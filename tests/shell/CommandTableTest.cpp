@@ -23,6 +23,7 @@ TEST(CommandTable, EnabledRules)
         bool inBookModeWithoutBook;
     } cases[] = {
         {cmd::Index, true, false, false},
+        {cmd::Search, true, false, false}, // the book search is not built yet
         {cmd::WidePage, true, false, false},
         {cmd::Hints, true, false, false},
         {cmd::GoToPage, true, false, false},
@@ -45,7 +46,6 @@ TEST(CommandTable, EnabledRules)
         {cmd::BookMenuNextPage, false, true, false},
         {cmd::BookMenuPreviousPage, false, true, false},
         // Not built yet.
-        {cmd::Search, false, false, false},
         {cmd::Memorise, false, false, false},
         {cmd::Quran, false, false, false},
         {cmd::ViewOptions, false, false, false},
