@@ -45,6 +45,12 @@ CSearchDialog::CSearchDialog(SearchHost& host, QWidget* parent)
     m_text = new QLineEdit(memory.lastText, this);
     m_text->setObjectName(QStringLiteral("text"));
     m_text->setFont(navigation::dialogFont(16));
+    // The nearest this platform has to an Arabic keyboard for the field: an
+    // Arabic locale that input methods follow, text from the right, and no
+    // Latin capitals or word predictions.
+    m_text->setLocale(QLocale(QLocale::Arabic, QLocale::SaudiArabia));
+    m_text->setLayoutDirection(Qt::RightToLeft);
+    m_text->setInputMethodHints(Qt::ImhNoAutoUppercase | Qt::ImhNoPredictiveText);
     textRow->addWidget(m_text, 1);
     top->addLayout(textRow);
 

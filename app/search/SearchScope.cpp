@@ -54,6 +54,8 @@ std::string enginePattern(const QString& typed)
     for (char32_t c : typed.toStdU32String()) {
         if (c == '?' || c == '&' || c == ':' || c == ' ')
             out.push_back(static_cast<char>(c));
+        else if (c == U'\u061F') // the Arabic keyboard's question mark
+            out.push_back('?');
         else if (c > 0x7F)
             out += toCodePage1256(std::u32string_view(&c, 1));
     }

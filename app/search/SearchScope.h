@@ -29,8 +29,9 @@ struct SearchRequest {
 std::vector<std::pair<int, int>> ayasInScope(const SearchRequest& request, const QuranTables& tables);
 
 // The typed text in the engine's code page: Arabic letters and diacritics as
-// the glossary holds them, the special characters "?", "&" and ":" and the
-// spaces as they are; other characters are dropped.
+// the glossary holds them, the special characters "?" (or the Arabic
+// keyboard's "؟"), "&" and ":" and the spaces as they are; other characters
+// are dropped.
 std::string enginePattern(const QString& typed);
 
 } // namespace search

@@ -48,6 +48,7 @@ TEST(SearchScope, FlagsFollowTheTwoOptions)
 TEST(SearchScope, TheTypedTextKeepsTheSpecialCharacters)
 {
     EXPECT_EQ(enginePattern(QStringLiteral("ال?حم&:ن x")), std::string("\xC7\xE1?\xCD\xE3&:\xE4 "));
+    EXPECT_EQ(enginePattern(QStringLiteral("ال؟حمن")), std::string("\xC7\xE1?\xCD\xE3\xE4"));
     EXPECT_EQ(enginePattern(QStringLiteral("ٱلصَّلَوٰةَ")), std::string("e\xE1\xD5\xF3\xF8\xE1\xF3\xE6^\xC9\xF3"));
 }
 

@@ -119,6 +119,8 @@ TEST_F(SearchDialogs, OpensOnTheLastTextWithTheWholeQuranAndTheFirstSura)
     EXPECT_TRUE(dialog.ignoreDiacritics()->isChecked());
     EXPECT_FALSE(dialog.partOfWord()->isChecked());
     EXPECT_FALSE(dialog.previousButton()->isEnabled());
+    EXPECT_EQ(dialog.textField()->locale().language(), QLocale::Arabic);
+    EXPECT_EQ(dialog.textField()->layoutDirection(), Qt::RightToLeft);
     saveScreen(dialog, "search-dialog.png");
 }
 
