@@ -243,6 +243,25 @@ TEST_F(SearchDialogs, ResultsListEveryHitAndShowTheSelectedAyaMarked)
     saveScreen(*dialog, "search-results.png");
 }
 
+TEST_F(SearchDialogs, TheListFillsBetweenEvents)
+{
+    search::SearchRequest r;
+    r.text = QStringLiteral("ال");
+    r.flags = 0x03;
+    CSearchResultsDlg dialog(*frame, &r, frame.get());
+    dialog.show();
+    EXPECT_TRUE(dialog.searching());
+    EXPECT_EQ(dialog.list()->count(), 0);
+    QApplication::processEvents();
+    EXPECT_TRUE(dialog.searching()) << "the window gets its events before the search ends";
+    const int early = dialog.list()->count();
+    EXPECT_GT(early, 0);
+    waitForSearch(dialog);
+    EXPECT_FALSE(dialog.searching());
+    EXPECT_GT(dialog.list()->count(), early);
+    EXPECT_EQ(dialog.countLabel()->text(), QString::number(dialog.list()->count()));
+}
+
 TEST_F(SearchDialogs, NoHitsLeaveThePreviousResults)
 {
     auto found = results(QStringLiteral("نجوى"));
