@@ -11,7 +11,6 @@
 #include "SearchMemory.h"
 #include "SearchScope.h"
 
-#include <optional>
 #include <utility>
 #include <vector>
 
