@@ -19,9 +19,11 @@ Qalora& engine()
     return shared;
 }
 
-// Patterns as a person types them, in the glossary's code page: "rahman"
-// and "alladhina amanu wa".
-const char* const kPatterns[] = {"\xD1\xCD\xE3\xE4", "\xC7\xE1\xD0\xED\xE4 \xC1\xC7\xE3\xE4\xE6\xC7 \xE6"};
+// Patterns as a person types them, in the glossary's code page: "rahman",
+// "alladhina amanu wa", and "najwa" in modern spelling, which only the
+// ordinary spelling finds.
+const char* const kPatterns[] = {"\xD1\xCD\xE3\xE4", "\xC7\xE1\xD0\xED\xE4 \xC1\xC7\xE3\xE4\xE6\xC7 \xE6",
+                                 "\xE4\xCC\xE6\xEC"};
 
 void BM_IsTextInIya(benchmark::State& state)
 {
@@ -40,7 +42,7 @@ void BM_IsTextInIya(benchmark::State& state)
     }
     state.counters["ayas found"] = static_cast<double>(found) / static_cast<double>(state.iterations());
 }
-BENCHMARK(BM_IsTextInIya)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IsTextInIya)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 void BM_Memmem(benchmark::State& state)
 {
@@ -61,12 +63,13 @@ void BM_Memmem(benchmark::State& state)
         benchmark::DoNotOptimize(hits);
     }
 }
-BENCHMARK(BM_Memmem)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Memmem)->Arg(0)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
-    return runWithRatios(argc, argv, {{"BM_IsTextInIya/0", "BM_Memmem/0"}, {"BM_IsTextInIya/1", "BM_Memmem/1"}});
+    return runWithRatios(argc, argv, {{"BM_IsTextInIya/0", "BM_Memmem/0"}, {"BM_IsTextInIya/1", "BM_Memmem/1"},
+                                       {"BM_IsTextInIya/2", "BM_Memmem/2"}});
 }

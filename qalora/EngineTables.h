@@ -3,6 +3,7 @@
 // whole by loadTables() and never changed while an engine object lives. The
 // engine's `sm_` names are read-only views of the fields of the one copy.
 
+#include "qalora/OrdinarySpelling.h"
 #include "qalora/QdfRecords.h"
 #include "qalora/QuranGlossary.h"
 #include "qalora/WordMarkMap.h"
@@ -43,6 +44,7 @@ struct EngineTables {
     std::vector<std::vector<MarkRecord_>> markBar; // per page, by mark number
     WordMarkMap wordMarks;
     std::unique_ptr<QuranGlossary> glossary;
+    std::unique_ptr<QuranSpelling> spelling; // null without a readable "Spelling.srh"
     std::unique_ptr<CPixkit> fontKit; // keeps the installed fonts while the tables live
 };
 

@@ -118,6 +118,9 @@ qalora::EngineTables qalora::loadTables(const std::string& dir, bool installFont
         if (DecompressHandle(block, storedkind::kGlossaryKind, storedkind::kGlossaryPrefix) == 0)
             t.glossary = QuranGlossary::fromBytes(std::vector<std::uint8_t>(block.data(), block.data() + block.size()));
     }
+    // The ordinary spelling is optional too: without it, only the written form is searched.
+    if (auto file = DataFile::openIfPresent(dir, "Spelling.srh"))
+        t.spelling = QuranSpelling::fromBytes(std::vector<std::uint8_t>(file->data(), file->data() + file->size()));
 
     // 2. Both page-description files stay in memory for the engines' life.
     t.resourceFile = DataFile::open(dir, "Resources.qdf");

@@ -46,6 +46,7 @@ const std::vector<SensitiveLine_>& Qalora::sm_SensitiveLines = g_tables.sensitiv
 const std::vector<std::vector<MarkRecord_>>& Qalora::sm_MarkBar = g_tables.markBar;
 const WordMarkMap& Qalora::sm_WordMarks = g_tables.wordMarks;
 const std::unique_ptr<QuranGlossary>& Qalora::sm_Glossary = g_tables.glossary;
+const std::unique_ptr<QuranSpelling>& Qalora::sm_Spelling = g_tables.spelling;
 const std::unique_ptr<CPixkit>& Qalora::sm_FontKit = g_tables.fontKit;
 int Qalora::sm_Active = 0;
 

@@ -7,7 +7,7 @@
 #include "qalora/PageGeometry.h"
 
 #include "PageFrame.h"
-#include "TextSearch.h"
+#include "SpellingSearch.h"
 #include "WordFlow.h"
 
 #include <cmath>
@@ -191,7 +191,10 @@ bool Qalora::isTextInIya(long sura, short aya, const char* text, unsigned char o
         return false;
     if (!m_pattern || m_pattern->text() != text || m_pattern->options() != options)
         m_pattern = std::make_unique<qalora::SearchPattern>(text, options);
-    const qalora::TextMatch m = qalora::findInAya(ayaText, *m_pattern);
+    qalora::TextMatch m = qalora::findInAya(ayaText, *m_pattern);
+    if (!m.found && sm_Spelling && !m_pattern->spelledWords().empty())
+        m = qalora::findSpelled(sm_Spelling->ayaWords(static_cast<int>(sura), aya), m_pattern->spelledWords(),
+                              m_pattern->spelledLetters(), options);
     if (!m.found)
         return false;
     *wordIndex = m.wordIndex;

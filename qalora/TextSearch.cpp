@@ -1,5 +1,7 @@
 #include "TextSearch.h"
 
+#include "qalora/OrdinarySpelling.h"
+
 #include <array>
 #include <cstdint>
 #include <string_view>
@@ -240,6 +242,9 @@ SearchPattern::SearchPattern(std::string_view pattern, unsigned options) : m_tex
     if (!m_text.empty())
         for (int t = 0; t < 256; ++t)
             m_canStart[t] = couldMatch(static_cast<Byte>(m_text.back()), static_cast<Byte>(t), options);
+    if ((options & kSkipDiacritics) && !(options & kExact))
+        m_spelled = spelling::foldQuery(m_text);
+    m_spelledLetters = spelling::requiredLetters(m_spelled);
 }
 
 TextMatch findInAya(std::string_view aya, const SearchPattern& search)

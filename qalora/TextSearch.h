@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace qalora {
 
@@ -36,11 +37,18 @@ public:
     // Whether an aya byte can begin a match (read leftwards: the pattern's
     // last character).
     bool canStartAt(unsigned char c) const { return m_canStart[c]; }
+    // The pattern's folded words for the search in ordinary spelling; none
+    // when the options ask for the written form only (no 0x01, or 0x08).
+    const std::vector<std::string>& spelledWords() const { return m_spelled; }
+    // The letters that every aya spelling holding those words must hold.
+    const std::string& spelledLetters() const { return m_spelledLetters; }
 
 private:
     std::string m_text;
     unsigned m_options;
     bool m_canStart[256] = {};
+    std::vector<std::string> m_spelled;
+    std::string m_spelledLetters;
 };
 
 TextMatch findInAya(std::string_view aya, const SearchPattern& pattern);

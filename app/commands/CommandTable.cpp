@@ -14,7 +14,7 @@ constexpr Owner V = Owner::PageView;
 
 constexpr CommandInfo kCommands[] = {
     {Index, "INDEX", F, QuranOrBookPage},
-    {Search, "SEARCH", F, OnBookPage},
+    {Search, "SEARCH", F, QuranOrBookPage},
     {Browse, "BROWSE", F, InQuran},
     {WidePage, "WIDEPAGE", F, QuranOrBookPage},
     {FullPage, "FULLPAGE", F, QuranOrBookPage},

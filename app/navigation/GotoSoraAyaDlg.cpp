@@ -96,15 +96,19 @@ void CGotoSoraAyaDlg::confirm()
     const int aya = chosenAya();
     lastChoices().sura = sura;
     lastChoices().aya = aya;
-    const AyaPlace place = m_locate(sura, aya);
+    m_navigate(ayaTarget(m_tables, m_layout, m_locate(sura, aya), sura, aya));
+    accept();
+}
+
+NavigationTarget ayaTarget(const QuranTables& tables, ViewLayout layout, AyaPlace place, int sura, int aya)
+{
     NavigationTarget t;
     t.position.page = place.page;
     t.position.suraIndex = sura - 1;
-    if (m_layout == ViewLayout::OneAya)
+    if (layout == ViewLayout::OneAya)
         t.position.ayaIndex = aya - 1;
     else
-        t.position.juzIndex = m_tables.pageRecord(place.page - 1).juz - 1;
+        t.position.juzIndex = tables.pageRecord(place.page - 1).juz - 1;
     t.scrollFraction = scrollFractionOfLine(place.line);
-    m_navigate(t);
-    accept();
+    return t;
 }

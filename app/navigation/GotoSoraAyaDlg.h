@@ -38,3 +38,8 @@ private:
     QListWidget* m_suras;
     QComboBox* m_ayas;
 };
+
+// Where the view goes for aya `aya` of sura `sura` that begins at `place`:
+// its page with its line near the top, in its juz (or on the aya itself in
+// the one-aya layout).
+NavigationTarget ayaTarget(const QuranTables& tables, ViewLayout layout, AyaPlace place, int sura, int aya);

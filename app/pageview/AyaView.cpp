@@ -27,8 +27,10 @@ CAyaView::CAyaView(MTSQTEngine& renderer, QWidget* parent) : QWidget(parent), m_
     });
 }
 
-void CAyaView::SetAyas(int sura, int firstAya, int lastAya)
+void CAyaView::SetAyas(int sura, int firstAya, int lastAya, int firstMarked, int markedCount)
 {
+    m_firstMarked = firstMarked;
+    m_markedCount = markedCount;
     m_scrollOffset = 0;
     m_empty = firstAya == -1 && lastAya == -1;
     m_sura = sura;
@@ -36,7 +38,10 @@ void CAyaView::SetAyas(int sura, int firstAya, int lastAya)
     m_lastAya = lastAya;
     m_image = QImage();
     m_imageWanted = !m_empty;
-    if (sura != m_drawnSura || firstAya != m_drawnFirst || lastAya != m_drawnLast) {
+    if (sura != m_drawnSura || firstAya != m_drawnFirst || lastAya != m_drawnLast || firstMarked != m_drawnMarked
+        || markedCount != m_drawnMarkedCount) {
+        m_drawnMarked = firstMarked;
+        m_drawnMarkedCount = markedCount;
         m_drawnSura = sura;
         m_drawnFirst = firstAya;
         m_drawnLast = lastAya;
@@ -49,7 +54,8 @@ QImage CAyaView::drawAyas(QSize size, QString& failure)
     try {
         const DibHandle dib = m_renderer.useEngine()->DrawIya(
             static_cast<short>(m_sura), static_cast<short>(m_firstAya), static_cast<short>(m_lastAya),
-            size.width(), size.height(), kInk, kPageColour, 0, 0, 0, false, true, -1, 0);
+            size.width(), size.height(), kInk, kPageColour, 0, 0, 0, false, true, static_cast<short>(m_firstMarked),
+            static_cast<short>(m_markedCount));
         if (dib)
             return dib->image().copy();
         failure = tr("No picture of sura %1, ayas %2-%3").arg(m_sura).arg(m_firstAya).arg(m_lastAya);

@@ -21,9 +21,11 @@ public:
 
     explicit CAyaView(MTSQTEngine& renderer, QWidget* parent = nullptr);
 
-    // Ayas first-last of sura `sura`; both −1 shows nothing. The picture is
-    // made again on the next paint; the view repaints only for a new range.
-    void SetAyas(int sura, int firstAya, int lastAya);
+    // Ayas first-last of sura `sura`; both −1 shows nothing. Words
+    // firstMarked+1 … firstMarked+markedCount of the drawing are marked in
+    // red (none when the first is negative). The picture is made again on
+    // the next paint; the view repaints only for a new range or marking.
+    void SetAyas(int sura, int firstAya, int lastAya, int firstMarked = -1, int markedCount = 0);
 
     bool empty() const { return m_empty; }
     int scrollOffset() const { return m_scrollOffset; }
@@ -55,6 +57,10 @@ private:
     int m_drawnSura = -1;
     int m_drawnFirst = -1;
     int m_drawnLast = -1;
+    int m_firstMarked = -1;
+    int m_markedCount = 0;
+    int m_drawnMarked = -1;
+    int m_drawnMarkedCount = 0;
     bool m_imageWanted = false;
     QImage m_image;
     int m_scrollOffset = 0;

@@ -14,6 +14,7 @@
 #include "skins/SkinButton.h"
 #include "skins/SkinLibrary.h"
 #include "Strings.h"
+#include "tafseer/TafseerReader.h"
 #include "ToolColumn.h"
 
 #include <QKeyEvent>
@@ -216,6 +217,9 @@ void MainFrame::command(int id)
         break;
     case cmd::Tafseer:
         openTafseer();
+        break;
+    case cmd::Search:
+        openSearch();
         break;
     case cmd::GoToJuzHizb: {
         CGotoJuzuHezebDlg dialog(m_tables, ayaLocator(), navigator(), this);

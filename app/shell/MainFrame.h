@@ -18,6 +18,8 @@
 #include "print/DefaultPrinter.h"
 #include "Bookmarks.h"
 #include "Settings.h"
+#include "search/SearchHost.h"
+#include "search/SearchMemory.h"
 #include "tafseer/TafseerHost.h"
 
 #include "voxline/Voxline.h"
@@ -40,6 +42,7 @@ class QComboBox;
 class QMenu;
 class CTafseerDlg;
 class CMarksDlg;
+class CTafseerReader;
 class QDialog;
 
 namespace shell {
@@ -47,7 +50,7 @@ class BookmarkMenu;
 }
 
 class MainFrame : public QWidget, public PageViewHost, public TafseerHost, public TahfeedHost, public BooksHost,
-                  public MarksHost, public ReaderOptionsHost {
+                  public MarksHost, public ReaderOptionsHost, public SearchHost {
     Q_OBJECT
 public:
     // Starts from `settings` and opens the data of `dataFolder`; throws what
@@ -124,6 +127,12 @@ public:
     static constexpr int kMostFloatingTafseers = 3;
     QString dataFolder() const override { return m_dataFolder; }
     std::vector<std::int32_t> tafseerBookmarks() const override;
+
+    // The search's host: the plain aya texts, what the search keeps for the
+    // run, and going to a hit.
+    std::optional<QString> plainAyaText(int sura, int aya) override;
+    search::SearchMemory& searchMemory() override { return m_searchMemory; }
+    void goToSearchHit(int sura, int aya) override;
     void keepTafseerBookmarks(const std::vector<std::int32_t>& oldestFirst) override;
     void tafseerWindowClosed(CTafseerDlg* window) override;
     bool printText(const QTextDocument& document, const QImage& picture, const QString& name, QWidget* window) override;
@@ -257,6 +266,7 @@ private:
     void showAbout();
     void openGoToAya();
     void openTafseer();
+    void openSearch();
     void placeDockedTafseer();
     void followCurrentAya();
     // The stored tafseer bookmarks, or those of the last open tafseer window.
@@ -314,4 +324,6 @@ private:
     QMenu* m_optionsMenu = nullptr;
     bool m_playingExample = false;
     TableReader::IdRange m_exampleIds{};
+    search::SearchMemory m_searchMemory;
+    std::unique_ptr<CTafseerReader> m_plainQuran; // "Quran output.bin", opened at the first search
 };

@@ -130,6 +130,9 @@ bool MainFrame::bookCommand(int id)
         ShowBookIndex();
         return true;
     case cmd::Search:
+        // In the Qur'an it is the Qur'an's search.
+        if (!onPage)
+            return false;
         openBookSearch();
         return true;
     case cmd::WidePage:

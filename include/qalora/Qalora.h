@@ -15,6 +15,7 @@
 
 #include "qalora/Export.h"
 #include "qalora/FooterSlots.h"
+#include "qalora/OrdinarySpelling.h"
 #include "qalora/PageStyle.h"
 #include "qalora/QdfRecords.h"
 #include "qalora/QuranGlossary.h"
@@ -233,7 +234,9 @@ public:
 
     // Whether `text` (code page 1256, the glossary's letters) occurs in an
     // aya under the search options 0x01-0x08, with the index of the aya's
-    // word where it starts and the pattern's word count.
+    // word where it starts and the pattern's word count. With 0x01 and
+    // without 0x08, words typed in ordinary spelling also match the words
+    // that "Spelling.srh" gives for the aya.
     bool isTextInIya(long sura, short aya, const char* text, unsigned char options, short* wordIndex, short* wordCount) const;
 
     // The page scale G and the layout of the last drawing.
@@ -289,6 +292,7 @@ public:
     static const std::vector<std::vector<MarkRecord_>>& sm_MarkBar; // per page, by mark number
     static const WordMarkMap& sm_WordMarks;
     static const std::unique_ptr<QuranGlossary>& sm_Glossary;
+    static const std::unique_ptr<QuranSpelling>& sm_Spelling;
     static const std::unique_ptr<CPixkit>& sm_FontKit;
     static const std::int16_t sm_souraHead[qdf::kSuras];
     static int sm_Active;

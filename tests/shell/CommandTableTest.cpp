@@ -59,8 +59,8 @@ TEST(CommandTable, EnabledRules)
         {cmd::AddMemorisationBookmark, false, true, false},
         {cmd::AddTajweedBookmark, false, true, false},
         {cmd::AddMinistryBookmark, false, true, false},
-        // The book search searches a book page; the Qur'an's is not built yet.
-        {cmd::Search, false, true, false},
+        // SEARCH searches the Qur'an, or the book page shown.
+        {cmd::Search, true, true, false},
         {cmd::BookPlay, false, true, false},
         {cmd::BookStop, false, true, false},
         // The books open from every mode; the way back is in the book modes.

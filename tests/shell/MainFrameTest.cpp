@@ -126,7 +126,7 @@ TEST_F(FrameTest, ArrowKeysPutTheFocusInTheColumn)
     EXPECT_GE(button->id(), cmd::Index);
     EXPECT_LE(button->id(), cmd::Options);
     EXPECT_TRUE(button->isEnabled());
-    EXPECT_FALSE(frame->button(cmd::Search)->isEnabled()) << "commands not built yet are disabled";
+    EXPECT_FALSE(frame->button(cmd::Quran)->isEnabled()) << "a command its rule turns off in the Qur'an is disabled";
 }
 
 TEST_F(FrameTest, TheBookPageCommandsWaitForABook)

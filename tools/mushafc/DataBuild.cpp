@@ -3,6 +3,7 @@
 #include "FooterLegend.h"
 #include "LayoutGeometry.h"
 #include "MarkBar.h"
+#include "OrdinarySpelling.h"
 #include "PageFurniture.h"
 #include "PageNotes.h"
 #include "PagePictures.h"
@@ -330,6 +331,7 @@ CompiledFolder buildFolder(const BuildInput& in)
         }
         out.glossary.push_back(std::move(suraAyas));
     }
+    out.spelling = ordinarySpellings(*in.source);
     return out;
 }
 

@@ -85,12 +85,16 @@ struct UsageError {
     std::string message;
 };
 
+// A number in `base`; a hexadecimal one may carry the "0x" (or "0X") that
+// programmers write before it.
 std::uint32_t number(const std::string& text, int base, std::uint32_t max, const std::string& flag)
 {
     std::uint32_t value = 0;
+    const bool prefixed = base == 16 && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
+    const char* begin = text.data() + (prefixed ? 2 : 0);
     const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
-    if (text.empty() || ec != std::errc() || ptr != end || value > max)
+    const auto [ptr, ec] = std::from_chars(begin, end, value, base);
+    if (begin == end || ec != std::errc() || ptr != end || value > max)
         throw UsageError{flag + ": bad value \"" + text + "\""};
     return value;
 }

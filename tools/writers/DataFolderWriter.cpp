@@ -16,6 +16,8 @@ void writeDataFolder(const DataFolderOut& f, const std::string& dir)
     put("Tmb.tbl", writeTmb(f.markBar));
     put("marks table.bin", writeWordMarks(f.wordMarks));
     put("Quran.srh", writeGlossary(f.glossary));
+    if (!f.spelling.empty())
+        put("Spelling.srh", writeSpelling(f.spelling));
 }
 
 } // namespace writers

@@ -6,6 +6,7 @@
 #include "GlossaryWriter.h"
 #include "PagesWriter.h"
 #include "ResourcesWriter.h"
+#include "SpellingWriter.h"
 #include "TableWriters.h"
 
 #include <string>
@@ -23,6 +24,7 @@ struct DataFolderOut {
     std::vector<std::vector<MarkRecord_>> markBar;
     std::vector<WordMark> wordMarks;
     std::vector<std::vector<GlossaryAya>> glossary;
+    std::vector<std::vector<std::string>> spelling; // no "Spelling.srh" when empty
 };
 
 // Writes every file of the folder into `dir`, which must exist. Throws
