@@ -147,12 +147,12 @@ void CMarksDescrptionDlg::addButtons(Row& row)
     if (r.moreId) {
         row.more = new MoreButton(this);
         row.more->setGeometry(QRect(QPoint(kTextLeft, middle - kMoreSize.height() / 2), kMoreSize));
-        const bool ready = m_host.tajweedBookReady();
+        const bool ready = m_host.tajweedBookExplains(r.glyphClass);
         row.more->setEnabled(ready);
-        row.more->setToolTip(ready ? QStringLiteral("كتاب التجويد: صفحة %1").arg(r.bookPage)
-                                   : QStringLiteral("كتاب التجويد غير متوفر بعد"));
+        row.more->setToolTip(ready ? QStringLiteral("المزيد في كتاب التجويد")
+                                   : QStringLiteral("كتاب التجويد لا يشرح هذه العلامة أو ليس في مجلد البيانات"));
         connect(row.more, &QAbstractButton::clicked, this, [this, &r] {
-            m_host.openTajweedBook(r.bookPage, r.bookScroll);
+            m_host.openTajweedBook(r.glyphClass);
             accept();
         });
     }

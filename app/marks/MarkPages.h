@@ -61,9 +61,7 @@ struct PageRow {
     int speakId = 0;         // 0: no example
     const char* file = nullptr;          // the example's file in "Marks"
     std::optional<MarkExample> example;  // none where the text shows no such mark
-    int moreId = 0;          // 0: no page in the tajweed book
-    int bookPage = 0;
-    double bookScroll = 0;   // the fraction of the page to scroll to
+    int moreId = 0;          // 0: no "More" button; it opens the tajweed book at glyphClass's rule
 };
 
 struct MarkPage {

@@ -20,9 +20,9 @@ public:
     virtual void playExampleFile(const QString& file) = 0;
     virtual void reciteExample(int sura, int aya) = 0;
     virtual void stopExamples() = 0;
-    // Whether the tajweed book can be opened, and opening it at a page
-    // scrolled to a fraction of its height.
-    virtual bool tajweedBookReady() const = 0;
-    virtual void openTajweedBook(int page, double scroll) = 0;
+    // Whether the tajweed book is there and explains the rule of mark class
+    // `markClass`, and opening it where it does.
+    virtual bool tajweedBookExplains(int markClass) const = 0;
+    virtual void openTajweedBook(int markClass) = 0;
     virtual QWidget* mainWindow() = 0;
 };

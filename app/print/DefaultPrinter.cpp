@@ -22,7 +22,7 @@ namespace {
 
 // The default printer, or the PDF file asked for, set up as the program
 // prints: copies and collation as the printer keeps them.
-std::unique_ptr<QPrinter> openPrinter(const PrintTarget& target)
+std::unique_ptr<QPrinter> openPrinter(const PrintTarget& target, const QString& documentName = {})
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     if (!target.pdfFile.isEmpty()) {
@@ -31,7 +31,7 @@ std::unique_ptr<QPrinter> openPrinter(const PrintTarget& target)
     } else {
         printer->setPrinterName(QPrinterInfo::defaultPrinter().printerName());
     }
-    printer->setDocName(target.documentName.isEmpty() ? QString::fromUtf8(kDocumentName) : target.documentName);
+    printer->setDocName(documentName.isEmpty() ? QString::fromUtf8(kDocumentName) : documentName);
     printer->setFullPage(false);
     return printer;
 }
@@ -78,9 +78,10 @@ bool printPictures(const std::vector<QImage>& pictures, QWidget* parent, const P
     return painter.end();
 }
 
-bool printDocument(const QTextDocument& document, QWidget* parent, const PrintTarget& target, const QImage& picture)
+bool printDocument(const QTextDocument& document, QWidget* parent, const PrintTarget& target, const QImage& picture,
+                   const QString& documentName)
 {
-    const std::unique_ptr<QPrinter> printer = openPrinter(target);
+    const std::unique_ptr<QPrinter> printer = openPrinter(target, documentName);
     QPainter painter;
     if (!begin(painter, *printer, parent))
         return false;

@@ -19,11 +19,9 @@ namespace print {
 inline constexpr const char* kPrinterFailure = "Printer wouldn't initalize";
 
 // Where a document goes: the default printer, or Qt's own PDF output to
-// `pdfFile` when one is named (printing to a file); the print queue shows
-// `documentName`, kDocumentName when it is empty.
+// `pdfFile` when one is named (printing to a file).
 struct PrintTarget {
     QString pdfFile;
-    QString documentName;
 };
 
 // Prints each picture on a page of its own, scaled to the printable area
@@ -34,8 +32,9 @@ bool printPictures(const std::vector<QImage>& pictures, QWidget* parent, const P
 
 // Prints a text document laid out on the printer's pages; a `picture`
 // that is not null comes first, at the top left of the first page, scaled
-// as fittedRect scales it, and the text starts below it.
+// as fittedRect scales it, and the text starts below it. The print queue
+// shows `documentName`, kDocumentName when it is empty.
 bool printDocument(const QTextDocument& document, QWidget* parent, const PrintTarget& target = {},
-                   const QImage& picture = {});
+                   const QImage& picture = {}, const QString& documentName = {});
 
 } // namespace print

@@ -177,8 +177,8 @@ public:
     void playExampleFile(const QString& file) override;
     void reciteExample(int sura, int aya) override;
     void stopExamples() override;
-    bool tajweedBookReady() const override { return false; } // the books are not built yet
-    void openTajweedBook(int, double) override {}
+    bool tajweedBookExplains(int markClass) const override;
+    void openTajweedBook(int markClass) override { openTajweedRule(markClass); }
     QWidget* mainWindow() override { return this; }
     // The reading options (MainFrameOptions.cpp).
     int reciter() const override;

@@ -237,6 +237,13 @@ bool MainFrame::openTajweedRule(int markClass)
     return true;
 }
 
+bool MainFrame::tajweedBookExplains(int markClass) const
+{
+    const books::FixedBook* book = books::fixedBook(books::TajweedMode);
+    return books::tajweedRulePlace(markClass) && book
+        && QFileInfo::exists(booksFolder() + u'/' + QString::fromLatin1(book->file));
+}
+
 void MainFrame::ShowChooser(bool force)
 {
     m_view->hide();

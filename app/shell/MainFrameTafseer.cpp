@@ -117,9 +117,7 @@ shell::BookmarkList MainFrame::openTafseerBookmarks() const
 
 bool MainFrame::printText(const QTextDocument& document, const QImage& picture, const QString& name, QWidget* window)
 {
-    print::PrintTarget target;
-    target.documentName = name;
-    return print::printDocument(document, window, target, picture);
+    return print::printDocument(document, window, {}, picture, name);
 }
 
 void MainFrame::tafseerWindowClosed(CTafseerDlg* window)

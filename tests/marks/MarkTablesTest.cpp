@@ -111,11 +111,6 @@ TEST(MarkPages, ButtonsAndFilesAsTheBookAndTheSoundsExpect)
                 EXPECT_TRUE(speaks.insert({page.id, row.speakId}).second) << row.speakId;
                 EXPECT_NE(row.file, nullptr) << row.speakId;
             }
-            if (row.moreId) {
-                EXPECT_GT(row.bookPage, 0);
-                EXPECT_GE(row.bookScroll, 0.0);
-                EXPECT_LT(row.bookScroll, 1.0);
-            }
         }
     EXPECT_EQ(speaks.size(), 23u);
     // Page 642 has no example buttons; page 643's three first pauses share one file.

@@ -59,11 +59,14 @@ protected:
     void SetUp() override
     {
         FrameTest::SetUp();
-        // The compiled data beside a "Marks" folder of the test's own.
+        // The compiled data and books beside a "Marks" folder of the test's own.
         data = home.filePath(QStringLiteral("data"));
         QDir().mkpath(data + QStringLiteral("/Marks"));
-        for (const QString& name : QDir(QStringLiteral(QINDAR_DATA_DIR)).entryList(QDir::Files))
-            ASSERT_TRUE(QFile::link(QStringLiteral(QINDAR_DATA_DIR "/") + name, data + QLatin1Char('/') + name));
+        for (const QString& name : QDir(QStringLiteral(QINDAR_DATA_DIR)).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot)) {
+            if (name != QStringLiteral("Marks")) {
+                ASSERT_TRUE(QFile::link(QStringLiteral(QINDAR_DATA_DIR "/") + name, data + QLatin1Char('/') + name));
+            }
+        }
         // The reciter holds 1:1-1:3 only.
         reciter = std::filesystem::path(home.filePath(QStringLiteral("501")).toStdString());
         support::makeSyntheticReciter(reciter, {support::evenAya(1, 1, 1, 1, 150), support::evenAya(1, 2, 1, 1, 150),
@@ -264,12 +267,13 @@ TEST_F(MarksWindows, SpeakPlaysTheFileOrRecitesTheExampleOrSaysWhyNot)
         EXPECT_TRUE(neither->toolTip().contains(QStringLiteral("MaadMutasil.wav")));
         EXPECT_TRUE(neither->toolTip().contains(QStringLiteral("الآية 6 من سورة 2")));
 
-        // The tajweed book is not there yet.
+        // "More" opens the tajweed book where it explains the rule.
         for (int id : {1149, 1150, 1151}) {
             ASSERT_NE(d.moreButton(id), nullptr) << id;
-            EXPECT_FALSE(d.moreButton(id)->isEnabled());
-            EXPECT_EQ(d.moreButton(id)->toolTip(), QStringLiteral("كتاب التجويد غير متوفر بعد"));
+            EXPECT_TRUE(d.moreButton(id)->isEnabled()) << id;
         }
+        d.moreButton(1149)->click();
+        EXPECT_EQ(frame->mode(), books::TajweedMode);
     });
     withDescription(1972, [](CMarksDescrptionDlg& d) {
         EXPECT_EQ(d.page(), 643);
