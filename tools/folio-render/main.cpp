@@ -15,6 +15,7 @@
 #include "bookc/BookSource.h"
 #include "bookc/BookText.h"
 
+#include "commandline/CommandLine.h"
 #include "pixkit/FileException.h"
 #include "qalora/CodePage1256.h"
 
@@ -22,7 +23,6 @@
 #include <QImage>
 #include <QPainter>
 
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -49,19 +49,8 @@ struct Options {
     unsigned options = 0;
 };
 
-struct UsageError {
-    std::string message;
-};
-
-unsigned number(const std::string& text, int base, unsigned max, const std::string& flag)
-{
-    unsigned value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value, base);
-    if (text.empty() || ec != std::errc() || ptr != end || value > max)
-        throw UsageError{flag + ": bad value \"" + text + "\""};
-    return value;
-}
+using cli::number;
+using cli::UsageError;
 
 Options parse(int argc, char** argv)
 {

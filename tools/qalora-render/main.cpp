@@ -20,6 +20,7 @@
 // Exit 0 when written; 1 with a message on an absent page, a damaged folder
 // or a file that cannot be written; 2 on a bad argument.
 
+#include "commandline/CommandLine.h"
 #include "qalora/CodePage1256.h"
 #include "qalora/PdfPages.h"
 #include "qalora/Qalora.h"
@@ -28,7 +29,6 @@
 
 #include <QGuiApplication>
 
-#include <charconv>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -81,23 +81,8 @@ struct Options {
     int lastPage = 0;
 };
 
-struct UsageError {
-    std::string message;
-};
-
-// A number in `base`; a hexadecimal one may carry the "0x" (or "0X") that
-// programmers write before it.
-std::uint32_t number(const std::string& text, int base, std::uint32_t max, const std::string& flag)
-{
-    std::uint32_t value = 0;
-    const bool prefixed = base == 16 && text.size() > 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X');
-    const char* begin = text.data() + (prefixed ? 2 : 0);
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(begin, end, value, base);
-    if (begin == end || ec != std::errc() || ptr != end || value > max)
-        throw UsageError{flag + ": bad value \"" + text + "\""};
-    return value;
-}
+using cli::number;
+using cli::UsageError;
 
 // A decimal A-B, or A alone for A-A, both at most `max`.
 std::pair<int, int> range(const std::string& text, std::uint32_t max, const std::string& flag)
