@@ -74,6 +74,13 @@ const QStringList& frameNames()
     return names;
 }
 
+const QStringList& textBoxBarNames()
+{
+    static const QStringList names = {"MSKSCROLLBODYEN",   "MSKSCROLLBODYDIS",  "MSKSCROLLTHUMB",   "CUSTOMSCROLLUPU",
+                                      "CUSTOMSCROLLUPD",   "CUSTOMSCROLLDOWNU", "CUSTOMSCROLLDOWND"};
+    return names;
+}
+
 std::optional<ImageName> parseImageName(const QString& name)
 {
     if (auto tool = buttonState(name, toolButtonNames(), kToolSuffixes, DrawingKind::ToolButton, "buttons/"))
@@ -82,6 +89,8 @@ std::optional<ImageName> parseImageName(const QString& name)
         return caption;
     if (framePieceNames().contains(name))
         return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("window/") + name + QStringLiteral(".svg")};
+    if (textBoxBarNames().contains(name))
+        return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("textbox/") + name + QStringLiteral(".svg")};
     if (name == QLatin1String("IDB_SPLASH"))
         return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("splash/IDB_SPLASH.svg")};
     return std::nullopt;

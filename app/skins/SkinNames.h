@@ -34,5 +34,8 @@ const QStringList& toolButtonNames();
 const QStringList& captionButtonNames();
 const QStringList& framePieceNames();
 const QStringList& frameNames();
+// The pieces of the text box's scroll bar: its channel enabled and disabled,
+// its thumb, and its arrows at rest and held down.
+const QStringList& textBoxBarNames();
 
 } // namespace skins

@@ -1,7 +1,7 @@
 #include "SplitterFrame.h"
 
-CSplitterFrame::CSplitterFrame(MTSQTEngine& renderer, QWidget* parent)
-    : QSplitter(Qt::Vertical, parent), m_ayas(new CAyaView(renderer, this)), m_text(new CTafseerView(this))
+CSplitterFrame::CSplitterFrame(MTSQTEngine& renderer, const SkinLibrary& skins, QWidget* parent)
+    : QSplitter(Qt::Vertical, parent), m_ayas(new CAyaView(renderer, this)), m_text(new CTafseerView(skins, this))
 {
     addWidget(m_ayas);
     addWidget(m_text);

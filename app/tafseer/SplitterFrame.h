@@ -10,7 +10,7 @@
 class CSplitterFrame : public QSplitter {
     Q_OBJECT
 public:
-    explicit CSplitterFrame(MTSQTEngine& renderer, QWidget* parent = nullptr);
+    CSplitterFrame(MTSQTEngine& renderer, const SkinLibrary& skins, QWidget* parent = nullptr);
 
     void SetAyas(int sura, int first, int last) { m_ayas->SetAyas(sura, first, last); }
     CAyaView& ayaView() { return *m_ayas; }

@@ -51,12 +51,12 @@ CTafseerDlg::CTafseerDlg(TafseerHost& host, Layout layout, int sura, int aya, QW
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("التفسير"));
     if (m_layout == Floating) {
-        m_splitter = new CSplitterFrame(host.renderer(), this);
+        m_splitter = new CSplitterFrame(host.renderer(), host.skins(), this);
         setMinimumWidth(kMinimumWidth);
         resize(760, 560);
         new QSizeGrip(this);
     } else {
-        m_pane = new CTafseerView(this);
+        m_pane = new CTafseerView(host.skins(), this);
     }
     createControls();
     if (!m_catalogue.entries().empty())

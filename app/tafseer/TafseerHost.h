@@ -1,6 +1,6 @@
 #pragma once
 // What the tafseer windows ask of the program around them: the structure
-// tables, the renderer whose engine draws the ayas, the data folder, the
+// tables, the renderer whose engine draws the ayas, the skin, the data folder, the
 // stored tafseer bookmarks, the printer, and to be told when a window
 // closes.
 
@@ -15,12 +15,14 @@ class QTextDocument;
 class QWidget;
 class MTSQTEngine;
 class QuranTables;
+class SkinLibrary;
 
 class TafseerHost {
 public:
     virtual ~TafseerHost() = default;
     virtual const QuranTables& tables() const = 0;
     virtual MTSQTEngine& renderer() = 0;
+    virtual const SkinLibrary& skins() const = 0;
     virtual QString dataFolder() const = 0;
     // The bookmarks, oldest first.
     virtual std::vector<std::int32_t> tafseerBookmarks() const = 0;

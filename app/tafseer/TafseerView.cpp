@@ -1,7 +1,8 @@
 #include "TafseerView.h"
 
+#include "skins/MskEdit.h"
+
 #include <QTextBlock>
-#include <QTextEdit>
 
 namespace {
 
@@ -17,13 +18,12 @@ QFont paneFont(int points)
 
 } // namespace
 
-CTafseerView::CTafseerView(QWidget* parent)
+CTafseerView::CTafseerView(const SkinLibrary& skins, QWidget* parent)
     : QWidget(parent), m_latinFont(paneFont(12)), m_arabicFont(paneFont(14))
 {
-    m_box = new QTextEdit(this);
-    m_box->setReadOnly(true);
-    m_box->setAcceptRichText(false);
-    m_box->setFrameShape(QFrame::NoFrame);
+    m_box = new CMskEdit(skins, this);
+    m_box->setAccessibleName(QStringLiteral("نص التفسير"));
+    m_box->Attach(m_direction == kArabic);
     applyLook();
 }
 
@@ -36,7 +36,7 @@ void CTafseerView::SetText(int direction, const QString& text)
     shown.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     while (shown.endsWith(QLatin1Char('\n')))
         shown.chop(1);
-    m_box->setPlainText(shown);
+    m_box->SetText(shown);
     applyLook();
 }
 
@@ -73,6 +73,8 @@ void CTafseerView::applyLook()
 {
     const bool latin = m_direction == kLatin;
     m_box->setLayoutDirection(latin ? Qt::LeftToRight : Qt::RightToLeft);
+    if (m_box->leftSide() == latin)
+        m_box->Attach(!latin);
     m_box->setFont(latin ? m_latinFont : m_arabicFont);
     QPalette palette = m_box->palette();
     palette.setColor(QPalette::Base, m_background);
@@ -89,6 +91,7 @@ void CTafseerView::applyLook()
         QTextCursor cursor(block);
         cursor.setBlockFormat(format);
     }
+    m_box->UpdateLineMetrics();
 }
 
 void CTafseerView::resizeEvent(QResizeEvent*)

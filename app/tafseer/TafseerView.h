@@ -1,14 +1,16 @@
 #pragma once
-// CTafseerView: the tafseer text pane, a read-only text box that fills the
-// view. Arabic texts read right to left in the Arabic font, right-aligned;
-// Latin texts left to right in the Latin font. Its style gives the font in
-// use and the colours.
+// CTafseerView: the tafseer text pane, a read-only text box with the skin's
+// scroll bar that fills the view. Arabic texts read right to left in the
+// Arabic font, right-aligned, with the bar at the left; Latin texts left to
+// right in the Latin font, with the bar at the right. Its style gives the
+// font in use and the colours.
 
 #include "TafseerStyle.h"
 
 #include <QWidget>
 
-class QTextEdit;
+class CMskEdit;
+class SkinLibrary;
 
 class CTafseerView : public QWidget {
     Q_OBJECT
@@ -16,7 +18,7 @@ public:
     static constexpr int kLatin = 1;
     static constexpr int kArabic = 0;
 
-    explicit CTafseerView(QWidget* parent = nullptr);
+    explicit CTafseerView(const SkinLibrary& skins, QWidget* parent = nullptr);
 
     void SetText(int direction, const QString& text);
     void SetDirection(int direction);
@@ -26,7 +28,7 @@ public:
 
     int direction() const { return m_direction; }
     QString text() const;
-    QTextEdit* textBox() const { return m_box; }
+    CMskEdit* textBox() const { return m_box; }
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -39,5 +41,5 @@ private:
     QFont m_latinFont;
     int m_direction = kLatin;
     QFont m_arabicFont;
-    QTextEdit* m_box = nullptr;
+    CMskEdit* m_box = nullptr;
 };

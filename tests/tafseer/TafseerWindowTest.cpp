@@ -12,6 +12,9 @@
 #include "shell/AppSettings.h"
 #include "shell/MainFrame.h"
 #include "shell/TempHome.h"
+#include "skins/MskEdit.h"
+#include "skins/ScrollBodyMSK.h"
+#include "skins/ScrollThumbMSK.h"
 #include "skins/SkinLibrary.h"
 #include "tafseer/FontDialog.h"
 #include "tafseer/SplitterFrame.h"
@@ -20,6 +23,7 @@
 #include "writers/FileWriter.h"
 #include "writers/TafseerCatalogueWriter.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QComboBox>
@@ -279,6 +283,53 @@ TEST_F(TafseerWindow, ChoosesAnotherTafseerRightToLeft)
     EXPECT_EQ(w.textPane().direction(), CTafseerView::kArabic);
     EXPECT_EQ(w.textPane().textBox()->layoutDirection(), Qt::RightToLeft);
     EXPECT_TRUE(w.shownText().startsWith("[" + quranText(1, 1)));
+}
+
+TEST_F(TafseerWindow, TheTextsBarStandsLeftForArabicAndRightForLatin)
+{
+    open(shell::defaultSettings());
+    frame->command(cmd::Tafseer);
+    CTafseerDlg& w = window();
+    w.ShowAya(2, 255);
+    settle();
+    CMskEdit* box = w.textPane().textBox();
+    EXPECT_EQ(QAccessible::queryAccessibleInterface(box)->text(QAccessible::Name), QStringLiteral("نص التفسير"));
+    // Each layout: the bar's side, where the text is laid out, and the thumb
+    // following the box to the text's end.
+    struct Case {
+        const char* tafseer; // a catalogue name, or null for the English one shown first
+        bool left;
+        const char* screen;
+    };
+    const Case cases[] = {
+        {nullptr, false, "tafseer-textbox-latin.png"},
+        {"أبو الأعلى المودودي (أردو)", true, "tafseer-textbox-arabic.png"},
+        {"صحيح إنترناشونال (إنكليزي)", false, nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.left);
+        if (c.tafseer) {
+            const int entry = w.tafseerList()->findText(QString::fromUtf8(c.tafseer));
+            ASSERT_GE(entry, 0);
+            w.chooseTafseer(w.tafseerList()->itemData(entry).toInt());
+        }
+        ASSERT_TRUE(box->attached());
+        EXPECT_EQ(box->leftSide(), c.left);
+        EXPECT_EQ(box->body()->x(), c.left ? 0 : box->width() - CMskEdit::kBarWidth);
+        EXPECT_EQ(box->formattingRect(), box->rect().adjusted(c.left ? CMskEdit::kTextInset : 0, 0,
+                                                               c.left ? 0 : -CMskEdit::kTextInset, 0));
+        ASSERT_TRUE(box->scrollable());
+        box->Scroll(3);
+        ASSERT_TRUE(box->body()->thumb());
+        EXPECT_EQ(box->body()->firstLine(), 3);
+        EXPECT_GT(box->body()->thumb()->y(), 1);
+        if (c.screen)
+            saveScreen(w, c.screen);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_End, Qt::ControlModifier);
+        EXPECT_EQ(box->body()->firstLine(), box->totalLines() - box->visibleLines());
+        EXPECT_GE(box->body()->thumb()->geometry().bottom(), box->body()->height() - 4);
+    }
 }
 
 TEST_F(TafseerWindow, BookmarksSurviveARestart)

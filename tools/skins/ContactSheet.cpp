@@ -1,6 +1,7 @@
 #include "ContactSheet.h"
 
 #include "skins/SkinLibrary.h"
+#include "skins/ThumbFace.h"
 #include "qindar/SkinPalette.h"
 
 #include <QPainter>
@@ -35,6 +36,7 @@ public:
 
     int buttons(int top);
     int captionButtons(int left, int top);
+    int textBoxBars(int left, int top);
     int window(int left, int top);
     int frames(int top);
 
@@ -74,6 +76,54 @@ int Sheet::captionButtons(int left, int top)
         put(base + QLatin1Char('D'), QPoint(left + 140, y + 4));
         y += 40;
     }
+    return ground.bottom();
+}
+
+// The text box's scroll bar: its arrows at rest and held, then whole bars
+// as the box places them, 16 wide at the left and with a channel of 15 at
+// the right, the thumb at the top, in the middle and at the bottom, a thumb
+// of the least height, and a bar with nothing to scroll.
+int Sheet::textBoxBars(int left, int top)
+{
+    constexpr int kHeight = 220;
+    const QRect ground(left, top, 440, kHeight + 60);
+    m_p.fillRect(ground, QColor::fromRgb(kPage));
+    int x = left + 8;
+    for (const char* name : {"CUSTOMSCROLLUPU", "CUSTOMSCROLLUPD", "CUSTOMSCROLLDOWNU", "CUSTOMSCROLLDOWND"}) {
+        put(QString::fromLatin1(name), QPoint(x, top + 8));
+        x += 24;
+    }
+    label(QStringLiteral("arrows U, D"), QPoint(x + 4, top + 20));
+    struct Bar {
+        bool left;
+        int first; // of 100 lines, 20 shown
+        int shown;
+        bool enabled;
+    };
+    const Bar bars[] = {{true, 0, 20, true},  {true, 40, 20, true},   {true, 80, 20, true}, {false, 0, 20, true},
+                        {false, 80, 20, true}, {true, 50, 1, true},  {true, 0, 100, false}, {false, 0, 100, false}};
+    x = left + 8;
+    const int y = top + 36;
+    for (const Bar& bar : bars) {
+        const int width = bar.left ? 16 : 15;
+        m_p.save();
+        if (!bar.enabled)
+            m_p.setOpacity(0.45);
+        put(QStringLiteral("CUSTOMSCROLLUPU"), QPoint(x, y));
+        put(QStringLiteral("CUSTOMSCROLLDOWNU"), QPoint(x, y + kHeight - 16));
+        m_p.restore();
+        const QRect body(x, y + 16, width, kHeight - 32);
+        put(bar.enabled ? QStringLiteral("MSKSCROLLBODYEN") : QStringLiteral("MSKSCROLLBODYDIS"), body.topLeft(),
+            body.size());
+        if (bar.enabled) {
+            const int inner = body.height() - 2;
+            const QRect thumb(body.x() + 2, body.y() + 1 + inner * bar.first / 100, width - 4,
+                              std::max(3, inner * bar.shown / 100));
+            skins::paintThumb(m_p, m_skins, thumb, m_options.scale);
+        }
+        x += 48;
+    }
+    label(QStringLiteral("left, right; top, middle, bottom; least; nothing to scroll"), QPoint(left + 8, y + kHeight + 18));
     return ground.bottom();
 }
 
@@ -201,6 +251,8 @@ QImage contactSheet(const SkinLibrary& skins, const SheetOptions& options)
     const int buttonsBottom = sheet.buttons(kMargin + 8);
     sheet.label(QStringLiteral("Caption buttons: U, D"), QPoint(kMargin + 3 * kCellWidth + kMargin, kMargin));
     sheet.captionButtons(kMargin + 3 * kCellWidth + kMargin, kMargin + 8);
+    sheet.label(QStringLiteral("Text box scroll bar"), QPoint(kMargin + 3 * kCellWidth + 2 * kMargin + 200, kMargin));
+    sheet.textBoxBars(kMargin + 3 * kCellWidth + 2 * kMargin + 200, kMargin + 8);
     const int windowTop = buttonsBottom + kMargin;
     const int windowBottom = sheet.window(kMargin, windowTop);
     sheet.label(QStringLiteral("The splash, 800 × 600"), QPoint(kMargin + 740 + kMargin, windowTop + 14));
