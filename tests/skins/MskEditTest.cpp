@@ -316,16 +316,19 @@ TEST_F(MskEdit, TheThumbFollowsTheBoxsOwnScrolling)
     expectThumbAtFirstLine();
     // The wheel turned towards the reader: one line, then the box's own
     // wheel scrolling, by whole lines.
-    const int before = box->firstLine();
+    const int beforeWheel = box->firstLine();
     const QPoint at(50, 50);
     QWheelEvent wheel(at, box->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(box->viewport(), &wheel);
-    EXPECT_GT(box->firstLine(), before + 1);
+    EXPECT_GT(box->firstLine(), beforeWheel + 1);
     expectThumbAtFirstLine();
     // A scroll by pixels, as a scroll bar of the box's own would make, ends
     // on a line's top.
+    const int beforePixels = box->firstLine();
     box->verticalScrollBar()->setValue(box->verticalScrollBar()->value() + static_cast<int>(box->lineHeight() / 2));
+    EXPECT_EQ(box->firstLine(), beforePixels + 1);
+    EXPECT_EQ(box->cursorRect(box->cursorForPosition(QPoint(box->viewport()->width() / 2, 1))).top(), 0);
     expectThumbAtFirstLine();
 }
 
