@@ -11,7 +11,6 @@ namespace skins {
 namespace {
 
 // The drawing's rows, in its own units.
-constexpr int kDesignWidth = 12;
 constexpr int kDesignHeight = 40;
 constexpr int kCap = 6;
 constexpr int kPlainRow = 8;
@@ -22,16 +21,15 @@ constexpr int kGripHeight = 7;
 
 void paintThumb(QPainter& p, const SkinLibrary& skins, const QRect& at, double pixelRatio)
 {
-    const double scale = static_cast<double>(at.width()) / kDesignWidth;
-    const QImage plate =
-        skins.image(QStringLiteral("MSKSCROLLTHUMB"), QSize(at.width(), qRound(kDesignHeight * scale)) * pixelRatio);
+    // Drawn at the thumb's width and the design's height, so that its rows
+    // stay sharp in a thumb narrower than the design.
+    const QImage plate = skins.image(QStringLiteral("MSKSCROLLTHUMB"), QSize(at.width(), kDesignHeight) * pixelRatio);
     if (plate.isNull())
         return;
     const auto rows = [&](int top, int count) {
-        return QRectF(0, top * scale * pixelRatio, plate.width(), count * scale * pixelRatio);
+        return QRectF(0, top * pixelRatio, plate.width(), count * pixelRatio);
     };
-    const int cap = std::min(qRound(kCap * scale), at.height() / 2);
-    const int grip = qRound(kGripHeight * scale);
+    const int cap = std::min(kCap, at.height() / 2);
     const double x = at.x();
     const double w = at.width();
     p.save();
@@ -39,8 +37,8 @@ void paintThumb(QPainter& p, const SkinLibrary& skins, const QRect& at, double p
     p.drawImage(QRectF(x, at.y() + cap, w, at.height() - 2 * cap), plate, rows(kPlainRow, 1));
     p.drawImage(QRectF(x, at.y(), w, cap), plate, rows(0, kCap));
     p.drawImage(QRectF(x, at.y() + at.height() - cap, w, cap), plate, rows(kDesignHeight - kCap, kCap));
-    if (at.height() - 2 * cap >= grip + 4)
-        p.drawImage(QRectF(x, at.y() + (at.height() - grip) / 2.0, w, grip), plate, rows(kGripTop, kGripHeight));
+    if (at.height() - 2 * cap >= kGripHeight + 4)
+        p.drawImage(QRectF(x, at.y() + (at.height() - kGripHeight) / 2, w, kGripHeight), plate, rows(kGripTop, kGripHeight));
     p.restore();
 }
 
