@@ -45,8 +45,10 @@ void CMskEdit::Attach(bool leftSide)
     m_body = new CScrollBodyMSK(m_skins, scroll, this);
     m_left = leftSide;
     m_attached = true;
-    for (QWidget* part : {static_cast<QWidget*>(m_up), static_cast<QWidget*>(m_down), static_cast<QWidget*>(m_body)})
+    for (QWidget* part : {static_cast<QWidget*>(m_up), static_cast<QWidget*>(m_down), static_cast<QWidget*>(m_body)}) {
+        part->installEventFilter(this);
         part->show();
+    }
     placeBar();
     // The new margin lays the text out anew: count its lines again.
     computeMetrics(m_first);
@@ -209,6 +211,16 @@ bool CMskEdit::event(QEvent* event)
     default:
         return QTextEdit::event(event);
     }
+}
+
+// The wheel turned over the bar scrolls the text as over the text.
+bool CMskEdit::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Wheel && (watched == m_up || watched == m_down || watched == m_body)) {
+        wheelEvent(static_cast<QWheelEvent*>(event));
+        return true;
+    }
+    return QTextEdit::eventFilter(watched, event);
 }
 
 void CMskEdit::resizeEvent(QResizeEvent* event)

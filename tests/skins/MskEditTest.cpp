@@ -321,7 +321,15 @@ TEST_F(MskEdit, TheThumbFollowsTheBoxsOwnScrolling)
     QWheelEvent wheel(at, box->viewport()->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
                       Qt::NoScrollPhase, false);
     QApplication::sendEvent(box->viewport(), &wheel);
-    EXPECT_GT(box->firstLine(), beforeWheel + 1);
+    const int wheeled = box->firstLine() - beforeWheel;
+    EXPECT_GT(wheeled, 1);
+    expectThumbAtFirstLine();
+    // The same turn over the bar scrolls as far.
+    const QPoint onBar(4, 40);
+    QWheelEvent overBar(onBar, body().mapToGlobal(onBar), QPoint(), QPoint(0, -120), Qt::NoButton, Qt::NoModifier,
+                        Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&body(), &overBar);
+    EXPECT_EQ(box->firstLine(), beforeWheel + 2 * wheeled);
     expectThumbAtFirstLine();
     // A scroll by pixels, as a scroll bar of the box's own would make, ends
     // on a line's top.
