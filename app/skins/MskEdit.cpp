@@ -45,13 +45,18 @@ void CMskEdit::Attach(bool leftSide)
     m_body = new CScrollBodyMSK(m_skins, scroll, this);
     m_left = leftSide;
     m_attached = true;
-    for (QWidget* part : {static_cast<QWidget*>(m_up), static_cast<QWidget*>(m_down), static_cast<QWidget*>(m_body)}) {
+    for (QWidget* part : barParts()) {
         part->installEventFilter(this);
         part->show();
     }
     placeBar();
     // The new margin lays the text out anew: count its lines again.
     computeMetrics(m_first);
+}
+
+std::array<QWidget*, 3> CMskEdit::barParts() const
+{
+    return {m_up, m_down, m_body};
 }
 
 void CMskEdit::SetText(const QString& text)
@@ -109,7 +114,7 @@ void CMskEdit::computeMetrics(int first)
     fitLastPage(tops);
     if (m_attached) {
         m_body->SetLines(m_total, m_visible);
-        for (QWidget* part : {static_cast<QWidget*>(m_up), static_cast<QWidget*>(m_down), static_cast<QWidget*>(m_body)})
+        for (QWidget* part : barParts())
             part->setEnabled(m_scrollable);
     }
     scrollToLine(first);
@@ -216,7 +221,8 @@ bool CMskEdit::event(QEvent* event)
 // The wheel turned over the bar scrolls the text as over the text.
 bool CMskEdit::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Wheel && (watched == m_up || watched == m_down || watched == m_body)) {
+    const std::array<QWidget*, 3> parts = barParts();
+    if (event->type() == QEvent::Wheel && std::find(parts.begin(), parts.end(), watched) != parts.end()) {
         wheelEvent(static_cast<QWheelEvent*>(event));
         return true;
     }

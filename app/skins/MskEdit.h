@@ -10,6 +10,7 @@
 #include <QPoint>
 #include <QTextEdit>
 
+#include <array>
 #include <vector>
 
 class CScrollBodyMSK;
@@ -70,6 +71,8 @@ protected:
     void timerEvent(QTimerEvent* event) override;
 
 private:
+    // The arrows and the channel.
+    std::array<QWidget*, 3> barParts() const;
     std::vector<double> lineTops() const;
     void computeMetrics(int first);
     void fitLastPage(const std::vector<double>& tops);
