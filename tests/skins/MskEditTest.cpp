@@ -188,6 +188,12 @@ TEST_F(MskEdit, PageKeysMoveByTheLinesShownLessOne)
     QTest::keyClick(box, Qt::Key_PageUp);
     EXPECT_EQ(box->firstLine(), page);
     EXPECT_TRUE(box->viewport()->rect().intersects(box->cursorRect()));
+    // The caret goes along a page, selecting with Shift.
+    const int caretBlock = box->textCursor().blockNumber();
+    QTest::keyClick(box, Qt::Key_PageDown, Qt::ShiftModifier);
+    EXPECT_EQ(box->firstLine(), 2 * page);
+    EXPECT_EQ(box->textCursor().blockNumber(), caretBlock + page);
+    EXPECT_TRUE(box->textCursor().hasSelection());
 }
 
 TEST_F(MskEdit, HoldingTheDownArrowScrollsOnceThenOneLineATick)
