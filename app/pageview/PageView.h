@@ -229,7 +229,6 @@ private:
 
     // The painting variants: a layout and its condition.
     enum Variant { WideHints, WideLegend, WidePlain, FullHints, FullPlain };
-    struct Highlight;
     // The drawing of one paint, on the window's whole client area.
     QImage compose(const Highlight& highlight);
     // The main image as the paint shows it.
