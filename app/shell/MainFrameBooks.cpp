@@ -15,6 +15,7 @@
 #include "IntroScreen.h"
 #include "navigation/GotoPageDlg.h"
 #include "pageview/FolioBookEngine.h"
+#include "skins/KLEdit.h"
 #include "skins/SkinButton.h"
 #include "SoundFailure.h"
 #include "ToolColumn.h"
@@ -26,6 +27,8 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QShortcut>
+
+#include <algorithm>
 
 using shell::failureOf;
 
@@ -50,8 +53,11 @@ void MainFrame::createBooks(const QString& dataFolder)
     m_booksView = new CBooksView(m_renderer, *this, this);
     m_booksView->hide();
     m_pageSelector = new QComboBox(this);
-    m_pageSelector->setEditable(true);
+    // Its edit part reports Enter to the frame (typedBookPage).
+    m_pageSelector->setLineEdit(new CKLEdit);
     m_pageSelector->setInsertPolicy(QComboBox::NoInsert);
+    // Enter is the frame's: the box neither matches nor inserts the typed text.
+    m_pageSelector->setDuplicatesEnabled(true);
     m_pageSelector->setLayoutDirection(Qt::LeftToRight);
     m_pageSelector->setFont(QFont(QStringLiteral("Qindar Dialog"), 9));
     m_pageSelector->hide();
@@ -346,6 +352,15 @@ void MainFrame::fillPageSelector()
         m_pageSelector->addItem(QString::number(n.selectorNumber(i)), n.selectorNumber(i));
 }
 
+void MainFrame::typedBookPage()
+{
+    bool number = false;
+    const int typed = m_pageSelector->currentText().toInt(&number);
+    if (!number || m_booksView->GetPageCount() < 1)
+        return;
+    m_booksView->GoToPage(std::clamp(numbering().filePage(typed), 1, m_booksView->GetPageCount()), true);
+}
+
 void MainFrame::bookPageShown(int page, const QString& label)
 {
     const QSignalBlocker quiet(m_pageSelector);
@@ -377,7 +392,7 @@ void MainFrame::openBookSearch()
 {
     if (!m_bookEngine || m_mode == books::CurriculumMode || !books::showsBookPage(m_mode))
         return;
-    CBookSearchDlg dialog(*m_bookEngine, *m_booksView, this);
+    CBookSearchDlg dialog(m_skins, *m_bookEngine, *m_booksView, this);
     dialog.exec();
 }
 

@@ -13,18 +13,19 @@
 #include "options/CViewOptionsDlg.h"
 #include "shell/AppSettings.h"
 #include "shell/MainFrame.h"
+#include "skins/KLSlider.h"
 #include "skins/SkinLibrary.h"
+#include "skins/TriStateButton.h"
+#include "skins/TriStateGroup.h"
 #include "tafseer/TafseerDlg.h"
 #include "support/SyntheticReciter.h"
 
 #include "voxline/TableReader.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
 #include <QDir>
 #include <QLabel>
-#include <QRadioButton>
-#include <QSlider>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -78,6 +79,20 @@ protected:
 
     static void press(QDialog& d, const char* name) { d.findChild<QAbstractButton*>(QString::fromLatin1(name))->click(); }
 
+    // Drags the slider's thumb by its middle until its top is at `offset`.
+    static void dragThumb(CKLSlider& slider, int offset)
+    {
+        const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(at), QPointF(slider.mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+            QCoreApplication::sendEvent(&slider, &e);
+        };
+        const int grab = CKLSlider::kThumbHeight / 2;
+        send(QEvent::MouseButtonPress, {11, slider.value() + grab}, Qt::LeftButton);
+        send(QEvent::MouseMove, {11, offset + grab}, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, {11, offset + grab}, Qt::NoButton);
+    }
+
     void saveScreen(QWidget& widget, const char* name)
     {
         QDir().mkpath(QStringLiteral(QINDAR_SCREENS_DIR));
@@ -105,7 +120,7 @@ TEST_F(OptionsWindows, AFolderChosenInTheDialogIsRecitedByTheNextPlay)
         });
         d.chooseFolder(501);
         EXPECT_EQ(d.folderLabel(501)->text(), QStringLiteral("\u2068fatiha\u2069: 7 آية من 6236"));
-        saveScreen(d, "options-reading.png");
+        saveScreen(d, "options-reading-skinned.png");
         press(d, "OK");
     });
     EXPECT_EQ(frame->currentSettings().reciterFolder501, reciter.toStdString());
@@ -125,7 +140,9 @@ TEST_F(OptionsWindows, CancelGoesBackToTheReciterOfTheOpeningAndKeepsTheRest)
         EXPECT_EQ(frame->reciter(), 502) << "a reciter chosen is used at once";
         d.setFolderChooser([&](const QString&) { return reciter; });
         d.chooseFolder(502);
-        d.volumeSlider()->setValue(32);
+        ASSERT_EQ(d.volumeSlider()->maximum(), options::kSliderRange);
+        dragThumb(*d.volumeSlider(), 32);
+        EXPECT_EQ(d.volumeSlider()->value(), 32);
         EXPECT_EQ(frame->volume(), 0x7FFF) << "the volume follows the slider";
         press(d, "CANCEL");
     });
@@ -154,7 +171,7 @@ TEST_F(OptionsWindows, TheViewOptionsReachThePageAndBothAreKeptOverARestart)
         d.group("bar")->button(2)->click();
         d.group("tafseer")->button(1)->click();
         d.group("marking")->button(1)->click();
-        saveScreen(d, "options-view.png");
+        saveScreen(d, "options-view-skinned.png");
         press(d, "OK");
     });
     EXPECT_EQ(frame->pageView().options().textColour, 0x000080u);
