@@ -5,6 +5,7 @@
 #include "skins/SkinLibrary.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QPainter>
 #include <QStyledItemDelegate>
 
@@ -76,6 +77,8 @@ void SelectorComboBox::paintEvent(QPaintEvent*)
     QImage face = m_skins.image(faceName(), size() * ratio);
     face.setDevicePixelRatio(ratio);
     p.drawImage(QPoint(0, 0), face);
+    if (lineEdit())
+        return;
     // The face's drop-down mark is at the left, the text's far end.
     const qreal mark = m_full ? 4 : 5;
     p.setPen(QColor(m_lit ? kPage : kIvory));
@@ -86,6 +89,33 @@ void SelectorComboBox::paintEvent(QPaintEvent*)
         font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.drawText(text, Qt::AlignCenter, currentText());
+}
+
+void SelectorComboBox::setEditPart(QLineEdit* edit, QRect at)
+{
+    m_editPart = at;
+    setLineEdit(edit);
+    edit->setFrame(false);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(QColor(kTealDeep).name()));
+    placeEditPart();
+}
+
+void SelectorComboBox::placeEditPart()
+{
+    if (lineEdit() && m_editPart.isValid())
+        lineEdit()->setGeometry(m_editPart);
+}
+
+void SelectorComboBox::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    placeEditPart();
+}
+
+void SelectorComboBox::showEvent(QShowEvent* event)
+{
+    QComboBox::showEvent(event);
+    placeEditPart();
 }
 
 void SelectorComboBox::enterEvent(QEnterEvent* event)

@@ -13,7 +13,9 @@
 #include "books/PageNumbers.h"
 #include "books/TajweedPages.h"
 #include "IntroScreen.h"
+#include "navigation/DialogLook.h"
 #include "navigation/GotoPageDlg.h"
+#include "navigation/SelectorComboBox.h"
 #include "pageview/FolioBookEngine.h"
 #include "skins/KLEdit.h"
 #include "skins/SkinButton.h"
@@ -36,6 +38,7 @@ namespace {
 
 constexpr long kCannotOpen = 2;
 constexpr int kTafseerCategory = 3;
+constexpr int kBookPageItemHeight = 20; // the page selector's list
 
 } // namespace
 
@@ -52,14 +55,17 @@ void MainFrame::createBooks(const QString& dataFolder)
         qWarning("%s", qPrintable(problem));
     m_booksView = new CBooksView(m_renderer, *this, this);
     m_booksView->hide();
-    m_pageSelector = new QComboBox(this);
-    // Its edit part reports Enter to the frame (typedBookPage).
-    m_pageSelector->setLineEdit(new CKLEdit);
+    // The selector's face with the typed page in its well; the edit part
+    // reports Enter to the frame (typedBookPage).
+    auto* selector = new SelectorComboBox(m_skins, {"581", "581", "581", "581"}, kBookPageItemHeight, this);
+    selector->setEditPart(new CKLEdit, QRect(15, 1, 28, 18));
+    m_pageSelector = selector;
     m_pageSelector->setInsertPolicy(QComboBox::NoInsert);
     // Enter is the frame's: the box neither matches nor inserts the typed text.
     m_pageSelector->setDuplicatesEnabled(true);
-    m_pageSelector->setLayoutDirection(Qt::LeftToRight);
-    m_pageSelector->setFont(QFont(QStringLiteral("Qindar Dialog"), 9));
+    m_pageSelector->lineEdit()->setFont(navigation::dialogFont(16));
+    m_pageSelector->lineEdit()->setAlignment(Qt::AlignCenter);
+    m_pageSelector->lineEdit()->setMaxLength(3);
     m_pageSelector->hide();
     connect(m_pageSelector, &QComboBox::activated, this, [this](int item) {
         m_booksView->GoToPage(numbering().filePage(m_pageSelector->itemData(item).toInt()), true);

@@ -77,8 +77,9 @@ const QStringList& controlImageNames()
                 all << QLatin1String(base) + QLatin1String(state);
         all << QStringLiteral("SLIDERTRACK") << QStringLiteral("SLIDERTHUMB");
         // The selectors' faces, at rest and under the pointer: the sura
-        // selector's and the juz selector's, in the page layouts and the full page.
-        for (const char* face : {"213", "214", "239", "249", "221", "229", "250", "240"})
+        // selector's and the juz selector's, in the page layouts and the full
+        // page; and the book page selector's.
+        for (const char* face : {"213", "214", "239", "249", "221", "229", "250", "240", "581"})
             all << QLatin1String(face);
         return all;
     }();

@@ -246,6 +246,12 @@ TEST_F(BookWindows, APageTypedIntoTheSelectorWithEnterIsShownWithinTheBook)
         EXPECT_EQ(frame->pageSelector()->currentText(), books::Numbering::ofMode(books::TajweedMode).label(c.page))
             << "the page shown is written back";
     }
+    // The skinned face with the typed page in its well.
+    const QRect well = field->geometry();
+    EXPECT_TRUE(frame->pageSelector()->rect().contains(well));
+    const QImage face = frame->pageSelector()->grab().toImage();
+    EXPECT_NE(face.pixelColor(4, 4), face.pixelColor(well.center())) << "the plate round the well";
+    QImage(face.scaled(face.size() * 4)).save(kScreens + QStringLiteral("/book-page-selector.png"));
 }
 
 TEST_F(BookWindows, PagesLabelsAndTheEndsOfTheBook)

@@ -36,7 +36,7 @@ TEST(SkinControls, TheSliderAndSelectorsHaveTheirImagesAtTheirSizes)
     };
     const Case cases[] = {{"SLIDERTRACK", {8, 76}}, {"SLIDERTHUMB", {22, 12}}, {"213", {114, 23}}, {"214", {114, 23}},
                           {"239", {80, 17}},        {"249", {80, 17}},         {"221", {94, 23}},   {"229", {94, 23}},
-                          {"250", {80, 17}},        {"240", {80, 17}}};
+                          {"250", {80, 17}},        {"240", {80, 17}},         {"581", {44, 20}}};
     for (const Case& c : cases) {
         const QString name = QLatin1String(c.name);
         ASSERT_TRUE(skins().hasImage(name)) << c.name;

@@ -86,7 +86,7 @@ int Sheet::captionButtons(int left, int top)
 // dialogs' cream.
 int Sheet::controls(int left, int top)
 {
-    const QRect ground(left, top, 500, 330);
+    const QRect ground(left, top, 500, 360);
     m_p.fillRect(ground, QColor::fromRgb(kPage));
     int y = top + 12;
     for (const char* base : {"CHECKBOX", "RADIO"}) {
@@ -111,7 +111,7 @@ int Sheet::controls(int left, int top)
         x += 50;
     }
     y += 90;
-    label(QStringLiteral("Selectors: sura 213/214, 239/249; juz 221/229, 250/240"), QPoint(left + 8, y + 12));
+    label(QStringLiteral("Selectors: sura 213/214, 239/249; juz 221/229, 250/240; book page 581"), QPoint(left + 8, y + 12));
     y += 22;
     for (const auto& pair : {std::pair{"213", "214"}, {"239", "249"}, {"221", "229"}, {"250", "240"}}) {
         const QString normal = QLatin1String(pair.first), hover = QLatin1String(pair.second);
@@ -119,6 +119,7 @@ int Sheet::controls(int left, int top)
         put(hover, QPoint(left + 8 + m_skins.designSize(normal).width() + 16, y));
         y += m_skins.designSize(normal).height() + 8;
     }
+    put(QStringLiteral("581"), QPoint(left + 8, y));
     return ground.bottom();
 }
 
