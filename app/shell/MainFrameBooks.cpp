@@ -66,6 +66,8 @@ void MainFrame::createBooks(const QString& dataFolder)
     m_pageSelector->lineEdit()->setFont(navigation::dialogFont(16));
     m_pageSelector->lineEdit()->setAlignment(Qt::AlignCenter);
     m_pageSelector->lineEdit()->setMaxLength(3);
+    m_pageSelector->setAccessibleName(QStringLiteral("رقم الصفحة"));
+    m_pageSelector->lineEdit()->setAccessibleName(QStringLiteral("رقم الصفحة"));
     m_pageSelector->hide();
     connect(m_pageSelector, &QComboBox::activated, this, [this](int item) {
         m_booksView->GoToPage(numbering().filePage(m_pageSelector->itemData(item).toInt()), true);

@@ -23,6 +23,7 @@
 #include "voxline/TableReader.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
 #include <QMouseEvent>
@@ -220,6 +221,56 @@ TEST_F(OptionsWindows, AnOpenTafseerWindowReopensInTheNewKindAtTheSameAya)
     const CTafseerDlg& floating = *frame->tafseerWindows().front();
     EXPECT_EQ(floating.layout(), CTafseerDlg::Floating);
     EXPECT_EQ(std::pair(floating.sura(), floating.firstAya()), shown);
+}
+
+// The accessible interfaces under `root`, depth first.
+void collect(QAccessibleInterface* root, std::vector<QAccessibleInterface*>& into)
+{
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        into.push_back(child);
+        collect(child, into);
+    }
+}
+
+// What a screen reader finds in an options dialog: every check box, radio
+// button and slider named, with its kind and state.
+void expectSkinnedControlsHeard(QDialog& d)
+{
+    ASSERT_FALSE(d.findChildren<CTriStateButton*>().empty());
+    std::vector<QAccessibleInterface*> all;
+    collect(QAccessible::queryAccessibleInterface(&d), all);
+    int found = 0;
+    for (QAccessibleInterface* face : all) {
+        QObject* object = face->object();
+        if (auto* b = qobject_cast<CTriStateButton*>(object)) {
+            ++found;
+            EXPECT_EQ(face->role(), b->autoToggle() ? QAccessible::CheckBox : QAccessible::RadioButton);
+            EXPECT_EQ(face->text(QAccessible::Name), b->text());
+            EXPECT_FALSE(b->text().isEmpty());
+            EXPECT_EQ(bool(face->state().checked), b->check() == 1) << b->text().toStdString();
+        } else if (auto* slider = qobject_cast<CKLSlider*>(object)) {
+            ++found;
+            EXPECT_EQ(face->role(), QAccessible::Slider);
+            EXPECT_FALSE(face->text(QAccessible::Name).isEmpty());
+            EXPECT_EQ(face->valueInterface()->currentValue().toInt(), slider->value());
+        }
+    }
+    EXPECT_EQ(found, static_cast<int>(d.findChildren<CTriStateButton*>().size() + d.findChildren<CKLSlider*>().size()))
+        << "every control is reached from the dialog";
+}
+
+TEST_F(OptionsWindows, AScreenReaderHearsEachCheckBoxRadioButtonAndTheSlider)
+{
+    open();
+    withOptions<CReciterOptions>(cmd::ReaderOptions, [&](CReciterOptions& d) {
+        expectSkinnedControlsHeard(d);
+        press(d, "CANCEL");
+    });
+    withOptions<CViewOptionsDlg>(cmd::ViewOptions, [&](CViewOptionsDlg& d) {
+        expectSkinnedControlsHeard(d);
+        press(d, "CANCEL");
+    });
 }
 
 TEST_F(OptionsWindows, ATextColourNotOfferedSelectsNoneAndStays)
