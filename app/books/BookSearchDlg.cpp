@@ -4,14 +4,14 @@
 
 #include "folio/BookText.h"
 #include "pageview/FolioBookEngine.h"
+#include "skins/TriStateButton.h"
+#include "skins/TriStateGroup.h"
 
-#include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
-CBookSearchDlg::CBookSearchDlg(FolioBookEngine& engine, CBooksView& view, QWidget* parent)
+CBookSearchDlg::CBookSearchDlg(const SkinLibrary& skins, FolioBookEngine& engine, CBooksView& view, QWidget* parent)
     : QDialog(parent), m_engine(engine), m_view(view)
 {
     setWindowTitle(QString::fromUtf8("البحث في الكتاب"));
@@ -22,14 +22,18 @@ CBookSearchDlg::CBookSearchDlg(FolioBookEngine& engine, CBooksView& view, QWidge
     label->setGeometry(22, 10, 290, 22);
     m_text = new QLineEdit(this);
     m_text->setGeometry(89, 35, 290, 24);
-    m_diacritics = new QCheckBox(QString::fromUtf8("تجاهل التشكيل"), this);
+    const QString checkBox = QStringLiteral("CHECKBOX"), radio = QStringLiteral("RADIO");
+    m_diacritics = new CTriStateButton(skins, checkBox, true, QString::fromUtf8("تجاهل التشكيل"), this);
     m_diacritics->setGeometry(210, 75, 170, 20);
-    m_wholeWords = new QCheckBox(QString::fromUtf8("كلمات كاملة"), this);
+    m_wholeWords = new CTriStateButton(skins, checkBox, true, QString::fromUtf8("كلمات كاملة"), this);
     m_wholeWords->setGeometry(210, 97, 170, 20);
-    m_forward = new QRadioButton(QString::fromUtf8("إلى الأمام"), this);
+    m_forward = new CTriStateButton(skins, radio, false, QString::fromUtf8("إلى الأمام"), this);
     m_forward->setGeometry(30, 75, 160, 20);
-    m_backward = new QRadioButton(QString::fromUtf8("إلى الخلف"), this);
+    m_backward = new CTriStateButton(skins, radio, false, QString::fromUtf8("إلى الخلف"), this);
     m_backward->setGeometry(30, 97, 160, 20);
+    auto* direction = new TriStateGroup(this);
+    direction->addButton(m_forward, 0);
+    direction->addButton(m_backward, 1);
     m_search = new QPushButton(QString::fromUtf8("بحث"), this);
     m_search->setGeometry(121, 135, 75, 25);
     m_search->setDefault(true);
@@ -39,9 +43,9 @@ CBookSearchDlg::CBookSearchDlg(FolioBookEngine& engine, CBooksView& view, QWidge
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 
     const books::SearchOptions& kept = books::rememberedSearch();
-    m_diacritics->setChecked(kept.ignoreDiacritics);
-    m_wholeWords->setChecked(kept.wholeWords);
-    (kept.backwards ? m_backward : m_forward)->setChecked(true);
+    m_diacritics->setCheck(kept.ignoreDiacritics);
+    m_wholeWords->setCheck(kept.wholeWords);
+    direction->check(kept.backwards ? 1 : 0);
     m_text->setText(QString::fromStdString(kept.text));
     m_text->setFocus();
     m_position = books::SearchPosition::atPage(static_cast<short>(view.currentPage()));
@@ -49,7 +53,7 @@ CBookSearchDlg::CBookSearchDlg(FolioBookEngine& engine, CBooksView& view, QWidge
 
 books::SearchOptions CBookSearchDlg::options() const
 {
-    return {m_diacritics->isChecked(), m_wholeWords->isChecked(), m_backward->isChecked(), m_text->text().toStdString()};
+    return {m_diacritics->check() == 1, m_wholeWords->check() == 1, m_backward->check() == 1, m_text->text().toStdString()};
 }
 
 bool CBookSearchDlg::search()

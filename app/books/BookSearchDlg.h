@@ -10,25 +10,25 @@
 
 class CBooksView;
 class FolioBookEngine;
-class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class QRadioButton;
+class CTriStateButton;
+class SkinLibrary;
 
 class CBookSearchDlg : public QDialog {
     Q_OBJECT
 public:
-    CBookSearchDlg(FolioBookEngine& engine, CBooksView& view, QWidget* parent = nullptr);
+    CBookSearchDlg(const SkinLibrary& skins, FolioBookEngine& engine, CBooksView& view, QWidget* parent = nullptr);
 
     // Searches once from the position; true on a hit.
     bool search();
     const books::SearchPosition& position() const { return m_position; }
 
     QLineEdit* textBox() const { return m_text; }
-    QCheckBox* diacriticsBox() const { return m_diacritics; }
-    QCheckBox* wholeWordsBox() const { return m_wholeWords; }
-    QRadioButton* forwardRadio() const { return m_forward; }
-    QRadioButton* backwardRadio() const { return m_backward; }
+    CTriStateButton* diacriticsBox() const { return m_diacritics; }
+    CTriStateButton* wholeWordsBox() const { return m_wholeWords; }
+    CTriStateButton* forwardRadio() const { return m_forward; }
+    CTriStateButton* backwardRadio() const { return m_backward; }
     QPushButton* searchButton() const { return m_search; }
 
 protected:
@@ -40,10 +40,10 @@ private:
     FolioBookEngine& m_engine;
     CBooksView& m_view;
     QLineEdit* m_text = nullptr;
-    QCheckBox* m_diacritics = nullptr;
-    QCheckBox* m_wholeWords = nullptr;
-    QRadioButton* m_forward = nullptr;
-    QRadioButton* m_backward = nullptr;
+    CTriStateButton* m_diacritics = nullptr;
+    CTriStateButton* m_wholeWords = nullptr;
+    CTriStateButton* m_forward = nullptr;
+    CTriStateButton* m_backward = nullptr;
     QPushButton* m_search = nullptr;
     books::SearchPosition m_position;
 };

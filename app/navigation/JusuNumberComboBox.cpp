@@ -4,7 +4,8 @@
 
 #include <QSignalBlocker>
 
-CJusuNumberComboBox::CJusuNumberComboBox(QWidget* parent) : SelectorComboBox(kItemHeight, parent)
+CJusuNumberComboBox::CJusuNumberComboBox(const SkinLibrary& skins, QWidget* parent)
+    : SelectorComboBox(skins, {"221", "229", "250", "240"}, kItemHeight, parent)
 {
     listJuz();
 }

@@ -10,7 +10,7 @@ class CJusuNumberComboBox : public SelectorComboBox {
 public:
     static constexpr int kItemHeight = 25;
 
-    explicit CJusuNumberComboBox(QWidget* parent);
+    CJusuNumberComboBox(const SkinLibrary& skins, QWidget* parent);
 
     // Lists the 30 juz, or ayas 1 to `ayaCount`, and selects the first.
     void listJuz();

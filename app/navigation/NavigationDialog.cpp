@@ -6,7 +6,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QPainter>
 
@@ -19,6 +18,7 @@ NavigationDialog::NavigationDialog(const QString& title, QWidget* parent)
     setWindowTitle(title);
     setFont(navigation::dialogFont(16));
     setStyleSheet(navigation::dialogStyleSheet());
+    DialogDrag::install(this);
 }
 
 QGridLayout* NavigationDialog::makeFieldGrid()
@@ -66,31 +66,4 @@ void NavigationDialog::paintEvent(QPaintEvent*)
     p.setPen(QPen(QColor(kTealDeep), 2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(rect().adjusted(1, 1, -1, -1));
-}
-
-void NavigationDialog::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && event->position().y() < kDragStrip) {
-        m_grab = event->globalPosition().toPoint() - pos();
-        return;
-    }
-    QDialog::mousePressEvent(event);
-}
-
-void NavigationDialog::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_grab && event->buttons() & Qt::LeftButton) {
-        move(event->globalPosition().toPoint() - *m_grab);
-        return;
-    }
-    QDialog::mouseMoveEvent(event);
-}
-
-void NavigationDialog::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (m_grab && event->button() == Qt::LeftButton) {
-        m_grab.reset();
-        return;
-    }
-    QDialog::mouseReleaseEvent(event);
 }

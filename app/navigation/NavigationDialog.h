@@ -3,11 +3,10 @@
 // caption bar, right to left, a titled strip along the top by which the
 // dialog is dragged, and the dialogs' look.
 
-#include <QDialog>
-#include <QPoint>
-#include <QString>
+#include "skins/DialogDrag.h"
 
-#include <optional>
+#include <QDialog>
+#include <QString>
 
 class QGridLayout;
 class QPushButton;
@@ -15,7 +14,7 @@ class QPushButton;
 class NavigationDialog : public QDialog {
 public:
     // The height of the strip that drags the dialog.
-    static constexpr int kDragStrip = 28;
+    static constexpr int kDragStrip = DialogDrag::kStrip;
 
     NavigationDialog(const QString& title, QWidget* parent);
 
@@ -29,11 +28,7 @@ protected:
     QPushButton* addGoAndCancel(QGridLayout* grid, int row);
 
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QString m_title;
-    std::optional<QPoint> m_grab; // the cursor's offset from the dialog's origin while it drags
 };

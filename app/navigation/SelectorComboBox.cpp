@@ -2,10 +2,11 @@
 
 #include "DialogLook.h"
 #include "qindar/SkinPalette.h"
+#include "skins/SkinLibrary.h"
 
 #include <QAbstractItemView>
+#include <QLineEdit>
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyledItemDelegate>
 
 using namespace skins::palette;
@@ -39,7 +40,8 @@ private:
 
 } // namespace
 
-SelectorComboBox::SelectorComboBox(int itemHeight, QWidget* parent) : QComboBox(parent), m_itemHeight(itemHeight)
+SelectorComboBox::SelectorComboBox(const SkinLibrary& skins, SelectorFaces faces, int itemHeight, QWidget* parent)
+    : QComboBox(parent), m_skins(skins), m_faces(faces), m_itemHeight(itemHeight)
 {
     setLayoutDirection(Qt::RightToLeft);
     setFont(navigation::dialogFont(fontHeight()));
@@ -62,25 +64,23 @@ void SelectorComboBox::setFullLayout(bool full)
     update();
 }
 
+QString SelectorComboBox::faceName() const
+{
+    return QString::fromLatin1(m_full ? (m_lit ? m_faces.fullHover : m_faces.fullNormal)
+                                      : (m_lit ? m_faces.hover : m_faces.normal));
+}
+
 void SelectorComboBox::paintEvent(QPaintEvent*)
 {
     QPainter p(this);
-    p.setRenderHint(QPainter::Antialiasing);
-    const QRectF plate = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
-    p.setPen(QPen(QColor(kTealDeep), 1));
-    p.setBrush(QColor(m_lit ? kTealBright : kTeal));
-    p.drawRoundedRect(plate, 3, 3);
-    // The drop-down mark at the left, the text's far end.
-    const qreal h = height();
+    const qreal ratio = devicePixelRatioF();
+    QImage face = m_skins.image(faceName(), size() * ratio);
+    face.setDevicePixelRatio(ratio);
+    p.drawImage(QPoint(0, 0), face);
+    if (lineEdit())
+        return;
+    // The face's drop-down mark is at the left, the text's far end.
     const qreal mark = m_full ? 4 : 5;
-    QPainterPath arrow;
-    arrow.moveTo(7, h / 2 - mark / 2);
-    arrow.lineTo(7 + 2 * mark, h / 2 - mark / 2);
-    arrow.lineTo(7 + mark, h / 2 + mark / 2);
-    arrow.closeSubpath();
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(m_lit ? kGoldLight : kGold));
-    p.drawPath(arrow);
     p.setPen(QColor(m_lit ? kPage : kIvory));
     const QRect text = rect().adjusted(static_cast<int>(9 + 2 * mark), 0, -3, 0);
     // A long name in a narrow face takes a smaller size rather than lose letters.
@@ -89,6 +89,33 @@ void SelectorComboBox::paintEvent(QPaintEvent*)
         font.setPixelSize(font.pixelSize() - 1);
     p.setFont(font);
     p.drawText(text, Qt::AlignCenter, currentText());
+}
+
+void SelectorComboBox::setEditPart(QLineEdit* edit, QRect at)
+{
+    m_editPart = at;
+    setLineEdit(edit);
+    edit->setFrame(false);
+    edit->setStyleSheet(QStringLiteral("QLineEdit { background: transparent; color: %1; }").arg(QColor(kTealDeep).name()));
+    placeEditPart();
+}
+
+void SelectorComboBox::placeEditPart()
+{
+    if (lineEdit() && m_editPart.isValid())
+        lineEdit()->setGeometry(m_editPart);
+}
+
+void SelectorComboBox::resizeEvent(QResizeEvent* event)
+{
+    QComboBox::resizeEvent(event);
+    placeEditPart();
+}
+
+void SelectorComboBox::showEvent(QShowEvent* event)
+{
+    QComboBox::showEvent(event);
+    placeEditPart();
 }
 
 void SelectorComboBox::enterEvent(QEnterEvent* event)

@@ -5,10 +5,11 @@
 #include "SelectorComboBox.h"
 
 class QuranTables;
+class SkinLibrary;
 
 class CSuraComboBox : public SelectorComboBox {
 public:
     static constexpr int kItemHeight = 20;
 
-    CSuraComboBox(const QuranTables& tables, QWidget* parent);
+    CSuraComboBox(const QuranTables& tables, const SkinLibrary& skins, QWidget* parent);
 };

@@ -1,22 +1,23 @@
 #include "CReciterOptions.h"
 
 #include "OptionsHost.h"
+#include "skins/KLSlider.h"
+#include "skins/TriStateButton.h"
+#include "skins/TriStateGroup.h"
 
-#include <QCheckBox>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QPushButton>
-#include <QRadioButton>
-#include <QSlider>
 #include <QVBoxLayout>
 
 using options::kFirstReciter;
 using options::kSecondReciter;
 
-CReciterOptions::CReciterOptions(ReaderOptionsHost& host, std::uint16_t transfer, QWidget* parent)
+CReciterOptions::CReciterOptions(ReaderOptionsHost& host, const SkinLibrary& skins, std::uint16_t transfer,
+                                 QWidget* parent)
     : OptionsDialog(QStringLiteral("خيارات القراءة"), parent), m_host(host), m_openingReciter(host.reciter())
 {
     m_chooseFolder = [this](const QString& start) {
@@ -25,15 +26,15 @@ CReciterOptions::CReciterOptions(ReaderOptionsHost& host, std::uint16_t transfer
     const options::ReaderOptions o = options::fromTransferWord(transfer);
 
     auto* reciters = new QGridLayout;
+    auto* reciterGroup = new TriStateGroup(this);
+    // Each click uses that reciter at once.
+    connect(reciterGroup, &TriStateGroup::idClicked, this, [this](int id) { m_host.setReciter(id); });
     for (int id : {kFirstReciter, kSecondReciter}) {
         const int row = id - kFirstReciter;
-        auto* radio = new QRadioButton(id == kFirstReciter ? QStringLiteral("القارئ الأول") : QStringLiteral("القارئ الثاني"),
-                                       this);
-        radio->setChecked(o.reciter == id);
-        connect(radio, &QRadioButton::toggled, this, [this, id](bool on) {
-            if (on)
-                m_host.setReciter(id);
-        });
+        auto* radio = new CTriStateButton(skins, QStringLiteral("RADIO"), false,
+                                          id == kFirstReciter ? QStringLiteral("القارئ الأول") : QStringLiteral("القارئ الثاني"),
+                                          this);
+        reciterGroup->addButton(radio, id);
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("folder%1").arg(id));
         auto* choose = new QPushButton(QStringLiteral("اختيار المجلد..."), this);
@@ -48,16 +49,17 @@ CReciterOptions::CReciterOptions(ReaderOptionsHost& host, std::uint16_t transfer
         m_folders[id] = host.reciterFolder(id);
         showFolder(id);
     }
+    reciterGroup->check(o.reciter);
     reciters->setColumnStretch(1, 1);
     addGroup(QStringLiteral("المقرئ"), reciters);
 
     auto* sound = new QHBoxLayout;
-    m_volume = new QSlider(Qt::Vertical, this);
-    m_volume->setRange(0, options::kSliderRange);
-    m_volume->setInvertedAppearance(true); // the top, position 0, is loudest
-    m_volume->setFixedHeight(76);
+    // The thumb's offset is the position: the top, 0, is loudest.
+    m_volume = new CKLSlider(skins, this);
+    m_volume->setFixedHeight(options::kSliderRange + CKLSlider::kThumbHeight);
     m_volume->setValue(options::sliderPosition(host.volume()));
-    connect(m_volume, &QSlider::valueChanged, this, [this](int position) { m_host.setVolume(options::volumeAt(position)); });
+    m_volume->setAccessibleName(QStringLiteral("مستوى الصوت"));
+    connect(m_volume, &CKLSlider::moved, this, [this](int position) { m_host.setVolume(options::volumeAt(position)); });
     auto* test = new QPushButton(QStringLiteral("تجربة الصوت"), this);
     test->setObjectName(QStringLiteral("VOLTEST"));
     test->setAutoDefault(false);
@@ -72,20 +74,23 @@ CReciterOptions::CReciterOptions(ReaderOptionsHost& host, std::uint16_t transfer
     addGroup(QStringLiteral("الصوت"), sound);
 
     auto* memorise = new QVBoxLayout;
-    m_hideWords = new QCheckBox(QStringLiteral("اخفاء الكلمات عند القراءة"), this);
-    m_pause = new QCheckBox(QStringLiteral("فاصل للترتيل"), this);
+    const auto checkBox = [&](const QString& caption) {
+        return new CTriStateButton(skins, QStringLiteral("CHECKBOX"), true, caption, this);
+    };
+    m_hideWords = checkBox(QStringLiteral("اخفاء الكلمات عند القراءة"));
+    m_pause = checkBox(QStringLiteral("فاصل للترتيل"));
     memorise->addWidget(m_hideWords);
     memorise->addWidget(m_pause);
     addGroup(QStringLiteral("تحفيظ"), memorise);
 
-    m_basmala = new QCheckBox(QStringLiteral("قراءة البسملة في بداية كل سورة"), this);
-    m_stopAtAyaEnd = new QCheckBox(QStringLiteral("عدم انهاء التلاوة حتى نهاية المقطع"), this);
+    m_basmala = checkBox(QStringLiteral("قراءة البسملة في بداية كل سورة"));
+    m_stopAtAyaEnd = checkBox(QStringLiteral("عدم انهاء التلاوة حتى نهاية المقطع"));
     column()->addWidget(m_basmala);
     column()->addWidget(m_stopAtAyaEnd);
-    m_hideWords->setChecked(o.hideWords);
-    m_pause->setChecked(o.pauseForRecitation);
-    m_basmala->setChecked(o.basmala);
-    m_stopAtAyaEnd->setChecked(o.stopAtAyaEnd);
+    m_hideWords->setCheck(o.hideWords);
+    m_pause->setCheck(o.pauseForRecitation);
+    m_basmala->setCheck(o.basmala);
+    m_stopAtAyaEnd->setCheck(o.stopAtAyaEnd);
     addOkAndCancel();
     // The reciter shown is the one in use.
     m_host.setReciter(o.reciter);
@@ -99,8 +104,8 @@ CReciterOptions::~CReciterOptions()
 
 options::ReaderOptions CReciterOptions::options() const
 {
-    return {m_reciters.at(kSecondReciter)->isChecked() ? kSecondReciter : kFirstReciter, m_basmala->isChecked(),
-            m_stopAtAyaEnd->isChecked(), m_hideWords->isChecked(), m_pause->isChecked()};
+    return {m_reciters.at(kSecondReciter)->check() == 1 ? kSecondReciter : kFirstReciter, m_basmala->check() == 1,
+            m_stopAtAyaEnd->check() == 1, m_hideWords->check() == 1, m_pause->check() == 1};
 }
 
 void CReciterOptions::chooseFolder(int reciter)

@@ -12,16 +12,16 @@
 #include <functional>
 #include <map>
 
-class QCheckBox;
+class CKLSlider;
+class CTriStateButton;
 class QLabel;
-class QRadioButton;
-class QSlider;
 class ReaderOptionsHost;
+class SkinLibrary;
 
 class CReciterOptions : public OptionsDialog {
     Q_OBJECT
 public:
-    CReciterOptions(ReaderOptionsHost& host, std::uint16_t transfer, QWidget* parent);
+    CReciterOptions(ReaderOptionsHost& host, const SkinLibrary& skins, std::uint16_t transfer, QWidget* parent);
     ~CReciterOptions() override;
 
     options::ReaderOptions options() const;
@@ -31,8 +31,8 @@ public:
     // keeps the folder. The platform's folder dialog unless replaced.
     void setFolderChooser(std::function<QString(const QString&)> chooser) { m_chooseFolder = std::move(chooser); }
     void chooseFolder(int reciter);
-    QSlider* volumeSlider() const { return m_volume; }
-    QRadioButton* reciterButton(int reciter) const { return m_reciters.at(reciter); }
+    CKLSlider* volumeSlider() const { return m_volume; }
+    CTriStateButton* reciterButton(int reciter) const { return m_reciters.at(reciter); }
     QLabel* folderLabel(int reciter) const { return m_folderLabels.at(reciter); }
     void done(int result) override;
 
@@ -41,14 +41,14 @@ private:
 
     ReaderOptionsHost& m_host;
     int m_openingReciter;
-    std::map<int, QRadioButton*> m_reciters;
+    std::map<int, CTriStateButton*> m_reciters;
     std::map<int, QLabel*> m_folderLabels;
     std::map<int, QString> m_folders;
-    QSlider* m_volume = nullptr;
-    QCheckBox* m_hideWords = nullptr;
-    QCheckBox* m_pause = nullptr;
-    QCheckBox* m_basmala = nullptr;
-    QCheckBox* m_stopAtAyaEnd = nullptr;
+    CKLSlider* m_volume = nullptr;
+    CTriStateButton* m_hideWords = nullptr;
+    CTriStateButton* m_pause = nullptr;
+    CTriStateButton* m_basmala = nullptr;
+    CTriStateButton* m_stopAtAyaEnd = nullptr;
     bool m_testing = false;
     std::function<QString(const QString&)> m_chooseFolder;
 };

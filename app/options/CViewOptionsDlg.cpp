@@ -1,17 +1,17 @@
 #include "CViewOptionsDlg.h"
 
-#include <QAbstractButton>
-#include <QButtonGroup>
+#include "skins/TriStateButton.h"
+#include "skins/TriStateGroup.h"
+
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
 
-CViewOptionsDlg::CViewOptionsDlg(const options::ViewOptions& values, std::span<const std::uint32_t> colours,
-                                 QWidget* parent)
-    : OptionsDialog(QStringLiteral("خيارات العرض"), parent), m_values(values), m_colours(colours)
+CViewOptionsDlg::CViewOptionsDlg(const SkinLibrary& skins, const options::ViewOptions& values,
+                                 std::span<const std::uint32_t> colours, QWidget* parent)
+    : OptionsDialog(QStringLiteral("خيارات العرض"), parent), m_skins(skins), m_values(values), m_colours(colours)
 {
     addChoices("column", QStringLiteral("نمط التكبير"),
                {{"إخفاء عمود الأحكام التجويدية عند إخفاء العلامات", 1}, {"إخفاء عمود الأحكام التجويدية عند إخفاء التوضيحات", 0}},
@@ -33,26 +33,26 @@ CViewOptionsDlg::CViewOptionsDlg(const options::ViewOptions& values, std::span<c
     addOkAndCancel();
 }
 
-QButtonGroup* CViewOptionsDlg::addChoices(const char* name, const QString& title,
+TriStateGroup* CViewOptionsDlg::addChoices(const char* name, const QString& title,
                                           std::initializer_list<std::pair<const char*, int>> choices, int current,
                                           QBoxLayout* row)
 {
-    auto* group = new QButtonGroup(this);
+    auto* group = new TriStateGroup(this);
     group->setObjectName(QString::fromLatin1(name));
     auto* column = new QVBoxLayout;
     for (const auto& [label, value] : choices) {
-        auto* radio = new QRadioButton(QString::fromUtf8(label), this);
-        radio->setChecked(value == current);
+        auto* radio = new CTriStateButton(m_skins, QStringLiteral("RADIO"), false, QString::fromUtf8(label), this);
         group->addButton(radio, value);
         column->addWidget(radio);
     }
+    group->check(current);
     addGroup(title, column, row);
     return group;
 }
 
-QButtonGroup* CViewOptionsDlg::group(const char* name) const
+TriStateGroup* CViewOptionsDlg::group(const char* name) const
 {
-    return findChild<QButtonGroup*>(QString::fromLatin1(name));
+    return findChild<TriStateGroup*>(QString::fromLatin1(name));
 }
 
 options::ViewOptions CViewOptionsDlg::values() const

@@ -29,9 +29,9 @@ const char* const kPage = "رقم الصفحة";
 NavigationBar::NavigationBar(QWidget* view, const QuranTables& tables, const SkinLibrary& skins)
     : QObject(view), m_view(view), m_tables(tables), m_skins(skins)
 {
-    m_suras = new CSuraComboBox(tables, view);
+    m_suras = new CSuraComboBox(tables, skins, view);
     m_suras->setToolTip(QString::fromUtf8(kSuras));
-    m_juz = new CJusuNumberComboBox(view);
+    m_juz = new CJusuNumberComboBox(skins, view);
     connect(m_suras, qOverload<int>(&QComboBox::activated), this, &NavigationBar::suraChosen);
     connect(m_juz, qOverload<int>(&QComboBox::activated), this, &NavigationBar::juzChosen);
 

@@ -1,8 +1,8 @@
 #include "PrintConfirmDialog.h"
 
 #include "qindar/SkinPalette.h"
+#include "skins/DialogDrag.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 
@@ -10,7 +10,7 @@ namespace print {
 
 namespace {
 
-constexpr int kDragBand = 28;
+constexpr int kDragBand = DialogDrag::kStrip;
 
 QColor colour(skins::palette::Rgb c)
 {
@@ -42,6 +42,7 @@ PrintConfirmDialog::PrintConfirmDialog(QWidget* parent) : QDialog(parent, Qt::Di
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    DialogDrag::install(this);
 }
 
 void PrintConfirmDialog::paintEvent(QPaintEvent*)
@@ -62,28 +63,6 @@ void PrintConfirmDialog::paintEvent(QPaintEvent*)
     p.setPen(colour(skins::palette::kTealDeep));
     p.drawText(QRect(10, kDragBand + 8, width() - 20, 40), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter,
                QString::fromUtf8("طباعة الصفحة المعروضة على الطابعة الافتراضية؟"));
-}
-
-void PrintConfirmDialog::mousePressEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && event->position().y() < kDragBand) {
-        m_dragging = true;
-        m_grab = event->position().toPoint();
-    }
-    QDialog::mousePressEvent(event);
-}
-
-void PrintConfirmDialog::mouseMoveEvent(QMouseEvent* event)
-{
-    if (m_dragging)
-        move(event->globalPosition().toPoint() - m_grab);
-    QDialog::mouseMoveEvent(event);
-}
-
-void PrintConfirmDialog::mouseReleaseEvent(QMouseEvent* event)
-{
-    m_dragging = false;
-    QDialog::mouseReleaseEvent(event);
 }
 
 } // namespace print

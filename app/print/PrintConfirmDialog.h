@@ -4,7 +4,6 @@
 // by its top 28 pixels.
 
 #include <QDialog>
-#include <QPoint>
 
 class QPushButton;
 
@@ -20,15 +19,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
     QPushButton* m_ok = nullptr;
     QPushButton* m_cancel = nullptr;
-    bool m_dragging = false;
-    QPoint m_grab; // the press point, in the dialog
 };
 
 } // namespace print

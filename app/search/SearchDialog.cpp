@@ -6,8 +6,8 @@
 
 #include "navigation/DialogLook.h"
 #include "navigation/QuranTables.h"
+#include "skins/TriStateButton.h"
 
-#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -15,7 +15,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QVBoxLayout>
 
 using search::Scope;
@@ -72,10 +71,10 @@ CSearchDialog::CSearchDialog(SearchHost& host, QWidget* parent)
     auto* scopeLayout = new QVBoxLayout(scopeBox);
     const QString scopeNames[3] = {QStringLiteral("الآيات المحددة"), QStringLiteral("السور المحددة"), QStringLiteral("مجمل القرآن")};
     for (int s = 2; s >= 0; --s) {
-        m_scopeButtons[s] = new QRadioButton(scopeNames[s], scopeBox);
-        m_scopeButtons[s]->setAutoExclusive(false);
+        // The dialog switches the scope's buttons itself (setScope).
+        m_scopeButtons[s] = new CTriStateButton(host.skins(), QStringLiteral("RADIO"), false, scopeNames[s], scopeBox);
         scopeLayout->addWidget(m_scopeButtons[s]);
-        connect(m_scopeButtons[s], &QRadioButton::clicked, this, [this, s] {
+        connect(m_scopeButtons[s], &CTriStateButton::clicked, this, [this, s] {
             setScope(static_cast<Scope>(s));
             if (s == static_cast<int>(Scope::SelectedSuras)) {
                 const QSignalBlocker quiet(m_ayas);
@@ -89,10 +88,12 @@ CSearchDialog::CSearchDialog(SearchHost& host, QWidget* parent)
 
     auto* optionBox = new QGroupBox(QStringLiteral("خيارات:"), this);
     auto* optionLayout = new QVBoxLayout(optionBox);
-    m_ignoreDiacritics = new QCheckBox(QStringLiteral("اهمال الحركات"), optionBox);
-    m_ignoreDiacritics->setChecked(memory.flags & search::kIgnoreDiacritics);
-    m_partOfWord = new QCheckBox(QStringLiteral("البحث عن جزء من كلمة"), optionBox);
-    m_partOfWord->setChecked(!(memory.flags & search::kWholeWords));
+    m_ignoreDiacritics = new CTriStateButton(host.skins(), QStringLiteral("CHECKBOX"), true, QStringLiteral("اهمال الحركات"),
+                                             optionBox);
+    m_ignoreDiacritics->setCheck(memory.flags & search::kIgnoreDiacritics ? 1 : 0);
+    m_partOfWord = new CTriStateButton(host.skins(), QStringLiteral("CHECKBOX"), true,
+                                       QStringLiteral("البحث عن جزء من كلمة"), optionBox);
+    m_partOfWord->setCheck(memory.flags & search::kWholeWords ? 0 : 1);
     optionLayout->addWidget(m_ignoreDiacritics);
     optionLayout->addWidget(m_partOfWord);
     groups->addWidget(optionBox);
@@ -160,7 +161,7 @@ void CSearchDialog::setScope(Scope s)
 {
     m_scope = s;
     for (int i = 0; i < 3; ++i)
-        m_scopeButtons[i]->setChecked(i == static_cast<int>(s));
+        m_scopeButtons[i]->setCheck(i == static_cast<int>(s) ? 1 : 0);
 }
 
 void CSearchDialog::suraSelectionChanged()
@@ -204,7 +205,7 @@ search::SearchRequest CSearchDialog::request() const
     search::SearchRequest r;
     r.scope = m_scope;
     r.text = m_text->text();
-    r.flags = search::searchFlags(m_ignoreDiacritics->isChecked(), m_partOfWord->isChecked());
+    r.flags = search::searchFlags(m_ignoreDiacritics->check() == 1, m_partOfWord->check() == 1);
     for (int row = 0; row < m_suras->count(); ++row)
         if (m_suras->item(row)->isSelected())
             r.suras.push_back(row);

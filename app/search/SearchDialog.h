@@ -7,11 +7,10 @@
 
 #include "SearchScope.h"
 
-class QCheckBox;
+class CTriStateButton;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class QRadioButton;
 class SearchHost;
 
 class CSearchDialog : public NavigationDialog {
@@ -30,9 +29,9 @@ public:
     QLineEdit* textField() const { return m_text; }
     QListWidget* suraList() const { return m_suras; }
     QListWidget* ayaList() const { return m_ayas; }
-    QRadioButton* scopeButton(search::Scope s) const { return m_scopeButtons[static_cast<int>(s)]; }
-    QCheckBox* ignoreDiacritics() const { return m_ignoreDiacritics; }
-    QCheckBox* partOfWord() const { return m_partOfWord; }
+    CTriStateButton* scopeButton(search::Scope s) const { return m_scopeButtons[static_cast<int>(s)]; }
+    CTriStateButton* ignoreDiacritics() const { return m_ignoreDiacritics; }
+    CTriStateButton* partOfWord() const { return m_partOfWord; }
     QPushButton* previousButton() const { return m_previous; }
 
 private:
@@ -48,9 +47,9 @@ private:
     QLineEdit* m_text = nullptr;
     QListWidget* m_suras = nullptr;
     QListWidget* m_ayas = nullptr;
-    QRadioButton* m_scopeButtons[3] = {};
-    QCheckBox* m_ignoreDiacritics = nullptr;
-    QCheckBox* m_partOfWord = nullptr;
+    CTriStateButton* m_scopeButtons[3] = {};
+    CTriStateButton* m_ignoreDiacritics = nullptr;
+    CTriStateButton* m_partOfWord = nullptr;
     QPushButton* m_previous = nullptr;
     search::Scope m_scope = search::Scope::WholeQuran;
 };

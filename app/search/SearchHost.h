@@ -1,6 +1,6 @@
 #pragma once
 // What the search dialogs ask of the program around them: the structure
-// tables, the renderer whose engine searches and draws the ayas, the plain
+// tables, the renderer whose engine searches and draws the ayas, the skin, the plain
 // text of an aya, what the search keeps for the run, and going to a hit.
 
 #include <QString>
@@ -9,6 +9,7 @@
 
 class MTSQTEngine;
 class QuranTables;
+class SkinLibrary;
 
 namespace search {
 struct SearchMemory;
@@ -19,6 +20,8 @@ public:
     virtual ~SearchHost() = default;
     virtual const QuranTables& tables() const = 0;
     virtual MTSQTEngine& renderer() = 0;
+    // The skin that the dialogs' check boxes and radio buttons are drawn from.
+    virtual const SkinLibrary& skins() const = 0;
     // The aya's plain text (from "Quran output.bin"); none when it cannot
     // be read.
     virtual std::optional<QString> plainAyaText(int sura, int aya) = 0;

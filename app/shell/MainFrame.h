@@ -244,6 +244,8 @@ private:
     void placeButtons();
     // The books: the window, the engine of the open book, the column.
     void createBooks(const QString& dataFolder);
+    // Shows the page typed into the book page selector, within the book.
+    void typedBookPage();
     bool bookCommand(int id);
     bool openBookFile(const QString& file);
     void showBookPage(int mode, int page);

@@ -13,8 +13,11 @@
 #include "books/PageNumbers.h"
 #include "books/TajweedPages.h"
 #include "IntroScreen.h"
+#include "navigation/DialogLook.h"
 #include "navigation/GotoPageDlg.h"
+#include "navigation/SelectorComboBox.h"
 #include "pageview/FolioBookEngine.h"
+#include "skins/KLEdit.h"
 #include "skins/SkinButton.h"
 #include "SoundFailure.h"
 #include "ToolColumn.h"
@@ -27,12 +30,15 @@
 #include <QMessageBox>
 #include <QShortcut>
 
+#include <algorithm>
+
 using shell::failureOf;
 
 namespace {
 
 constexpr long kCannotOpen = 2;
 constexpr int kTafseerCategory = 3;
+constexpr int kBookPageItemHeight = 20; // the page selector's list
 
 } // namespace
 
@@ -49,11 +55,19 @@ void MainFrame::createBooks(const QString& dataFolder)
         qWarning("%s", qPrintable(problem));
     m_booksView = new CBooksView(m_renderer, *this, this);
     m_booksView->hide();
-    m_pageSelector = new QComboBox(this);
-    m_pageSelector->setEditable(true);
+    // The selector's face with the typed page in its well; the edit part
+    // reports Enter to the frame (typedBookPage).
+    auto* selector = new SelectorComboBox(m_skins, {"581", "581", "581", "581"}, kBookPageItemHeight, this);
+    selector->setEditPart(new CKLEdit, QRect(15, 1, 28, 18));
+    m_pageSelector = selector;
     m_pageSelector->setInsertPolicy(QComboBox::NoInsert);
-    m_pageSelector->setLayoutDirection(Qt::LeftToRight);
-    m_pageSelector->setFont(QFont(QStringLiteral("Qindar Dialog"), 9));
+    // Enter is the frame's: the box neither matches nor inserts the typed text.
+    m_pageSelector->setDuplicatesEnabled(true);
+    m_pageSelector->lineEdit()->setFont(navigation::dialogFont(16));
+    m_pageSelector->lineEdit()->setAlignment(Qt::AlignCenter);
+    m_pageSelector->lineEdit()->setMaxLength(3);
+    m_pageSelector->setAccessibleName(QStringLiteral("رقم الصفحة"));
+    m_pageSelector->lineEdit()->setAccessibleName(QStringLiteral("رقم الصفحة"));
     m_pageSelector->hide();
     connect(m_pageSelector, &QComboBox::activated, this, [this](int item) {
         m_booksView->GoToPage(numbering().filePage(m_pageSelector->itemData(item).toInt()), true);
@@ -346,6 +360,15 @@ void MainFrame::fillPageSelector()
         m_pageSelector->addItem(QString::number(n.selectorNumber(i)), n.selectorNumber(i));
 }
 
+void MainFrame::typedBookPage()
+{
+    bool number = false;
+    const int typed = m_pageSelector->currentText().toInt(&number);
+    if (!number || m_booksView->GetPageCount() < 1)
+        return;
+    m_booksView->GoToPage(std::clamp(numbering().filePage(typed), 1, m_booksView->GetPageCount()), true);
+}
+
 void MainFrame::bookPageShown(int page, const QString& label)
 {
     const QSignalBlocker quiet(m_pageSelector);
@@ -377,7 +400,7 @@ void MainFrame::openBookSearch()
 {
     if (!m_bookEngine || m_mode == books::CurriculumMode || !books::showsBookPage(m_mode))
         return;
-    CBookSearchDlg dialog(*m_bookEngine, *m_booksView, this);
+    CBookSearchDlg dialog(m_skins, *m_bookEngine, *m_booksView, this);
     dialog.exec();
 }
 

@@ -70,7 +70,7 @@ void MainFrame::openReaderOptions()
 {
     const options::ReaderOptions before{m_settings.readerId, m_settings.basmala, m_settings.stopAtAyaEnd,
                                         m_settings.hideTextInUsersTurn, m_settings.replayMutedAsUsersTurn};
-    CReciterOptions dialog(*this, options::transferWord(before), this);
+    CReciterOptions dialog(*this, m_skins, options::transferWord(before), this);
     emit optionsDialogOpening(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;
@@ -94,7 +94,7 @@ void MainFrame::openViewOptions()
     const PageView::Options& view = m_view->options();
     const options::ViewOptions before{view.tajweedLegend, view.marksBarMode, view.textColour, view.dimWhileReciting,
                                       m_settings.severalTafseerWindows};
-    CViewOptionsDlg dialog(before, shell::kTextColours, this);
+    CViewOptionsDlg dialog(m_skins, before, shell::kTextColours, this);
     emit optionsDialogOpening(&dialog);
     if (dialog.exec() != QDialog::Accepted)
         return;

@@ -8,6 +8,7 @@
 #include "MainFrame.h"
 
 #include "memorisation/TahfeedDlg.h"
+#include "skins/KLEdit.h"
 #include "skins/SkinButton.h"
 #include "SoundFailure.h"
 #include "Strings.h"
@@ -181,6 +182,10 @@ void MainFrame::selectPreviousSegment()
 
 void MainFrame::customEvent(QEvent* event)
 {
+    if (event->type() == EnterEvent::kType) {
+        typedBookPage();
+        return;
+    }
     if (event->type() != VoxlineEvent::kType) {
         QWidget::customEvent(event);
         return;

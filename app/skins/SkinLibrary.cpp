@@ -138,3 +138,8 @@ QStringList SkinLibrary::frameNames()
 {
     return skins::frameNames();
 }
+
+QStringList SkinLibrary::controlImageNames()
+{
+    return skins::controlImageNames();
+}

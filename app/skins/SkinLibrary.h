@@ -51,6 +51,9 @@ public:
     static QStringList captionButtonNames();
     static QStringList framePieceNames();
     static QStringList frameNames();
+    // The check boxes', radio buttons', slider's and selectors' images by
+    // full name.
+    static QStringList controlImageNames();
 
 private:
     QSvgRenderer* drawing(const QString& path) const;

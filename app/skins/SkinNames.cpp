@@ -68,6 +68,24 @@ const QStringList& framePieceNames()
     return names;
 }
 
+const QStringList& controlImageNames()
+{
+    static const QStringList names = [] {
+        QStringList all;
+        for (const char* base : {"CHECKBOX", "RADIO"})
+            for (const char* state : {"U", "D", "UF", "DF", "X"})
+                all << QLatin1String(base) + QLatin1String(state);
+        all << QStringLiteral("SLIDERTRACK") << QStringLiteral("SLIDERTHUMB");
+        // The selectors' faces, at rest and under the pointer: the sura
+        // selector's and the juz selector's, in the page layouts and the full
+        // page; and the book page selector's.
+        for (const char* face : {"213", "214", "239", "249", "221", "229", "250", "240", "581"})
+            all << QLatin1String(face);
+        return all;
+    }();
+    return names;
+}
+
 const QStringList& frameNames()
 {
     static const QStringList names = {"single wide", "single wide with ahkam", "single left"};
@@ -91,6 +109,8 @@ std::optional<ImageName> parseImageName(const QString& name)
         return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("window/") + name + QStringLiteral(".svg")};
     if (textBoxBarNames().contains(name))
         return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("textbox/") + name + QStringLiteral(".svg")};
+    if (controlImageNames().contains(name))
+        return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("controls/") + name + QStringLiteral(".svg")};
     if (name == QLatin1String("IDB_SPLASH"))
         return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("splash/IDB_SPLASH.svg")};
     return std::nullopt;

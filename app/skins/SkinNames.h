@@ -33,6 +33,10 @@ QString frameDrawing(const QString& baseName);
 const QStringList& toolButtonNames();
 const QStringList& captionButtonNames();
 const QStringList& framePieceNames();
+// The check boxes' and radio buttons' images in their five states, the
+// volume slider's track and thumb and the selectors' faces, each a drawing
+// of its own.
+const QStringList& controlImageNames();
 const QStringList& frameNames();
 // The pieces of the text box's scroll bar: its channel enabled and disabled,
 // its thumb, and its arrows at rest and held down.

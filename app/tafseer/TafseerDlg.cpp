@@ -4,6 +4,7 @@
 #include "SplitterFrame.h"
 #include "TafseerHost.h"
 #include "TafseerView.h"
+#include "skins/DialogDrag.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -55,6 +56,7 @@ CTafseerDlg::CTafseerDlg(TafseerHost& host, Layout layout, int sura, int aya, QW
         setMinimumWidth(kMinimumWidth);
         resize(760, 560);
         new QSizeGrip(this);
+        DialogDrag::install(this);
     } else {
         m_pane = new CTafseerView(host.skins(), this);
     }

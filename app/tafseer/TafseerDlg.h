@@ -93,9 +93,6 @@ public:
 protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -141,6 +138,4 @@ private:
     bool m_introduction = false;
     TafseerStyle m_style;
     double m_zoom = 1.0;
-    bool m_dragging = false;
-    QPoint m_dragFrom;
 };

@@ -9,13 +9,13 @@
 #include "TafseerHost.h"
 #include "TafseerView.h"
 #include "pageview/AyaView.h"
+#include "skins/DialogDrag.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QPushButton>
 #include <QSizeGrip>
@@ -28,7 +28,7 @@ namespace {
 const QColor kInside(218, 197, 106);
 const QColor kOutline(238, 127, 118);
 const QColor kFrame(150, 120, 40);
-constexpr int kTitleHeight = 28;
+constexpr int kTitleHeight = DialogDrag::kStrip;
 // The explained ayas as the printed page shows them above the text.
 constexpr QSize kPrintedAyas(1000, 760);
 constexpr int kEdge = 6;
@@ -215,28 +215,6 @@ void CTafseerDlg::paintEvent(QPaintEvent*)
     p.drawText(QRect(r - 49, 31, 44, 22), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("التفسير"));
     p.drawText(QRect(r - 49, 57, 44, 22), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("السورة"));
     p.drawText(QRect(r - 195, 57, 26, 22), Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("الآية"));
-}
-
-void CTafseerDlg::mousePressEvent(QMouseEvent* event)
-{
-    if (m_layout == Floating && event->button() == Qt::LeftButton && event->position().y() < kTitleHeight) {
-        m_dragging = true;
-        m_dragFrom = event->globalPosition().toPoint();
-    }
-}
-
-void CTafseerDlg::mouseMoveEvent(QMouseEvent* event)
-{
-    if (!m_dragging)
-        return;
-    const QPoint now = event->globalPosition().toPoint();
-    move(pos() + now - m_dragFrom);
-    m_dragFrom = now;
-}
-
-void CTafseerDlg::mouseReleaseEvent(QMouseEvent*)
-{
-    m_dragging = false;
 }
 
 void CTafseerDlg::closeEvent(QCloseEvent* event)

@@ -10,6 +10,7 @@
 #include "books/BooksView.h"
 #include "books/HelpDlg.h"
 #include "books/ManhajDlg.h"
+#include "books/PageNumbers.h"
 #include "books/TajweedPages.h"
 #include "commands/CommandTable.h"
 #include "shell/IntroScreen.h"
@@ -17,13 +18,14 @@
 #include "shell/ToolColumn.h"
 #include "skins/SkinButton.h"
 #include "skins/SkinLibrary.h"
+#include "skins/KLEdit.h"
+#include "skins/TriStateButton.h"
 #include "support/SyntheticReciter.h"
 #include "support/WaitFor.h"
 
 #include "voxline/TableReader.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -31,7 +33,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -206,6 +207,51 @@ TEST_F(BookWindows, AMarksMoreOpensTheTajweedBookAtItsRule)
     EXPECT_EQ(books().currentPage(), books::tajweedRulePlace(47)->page);
     EXPECT_GT(books().scrollPosition(), books().height() / 4) << "the ghunna's section stands low on its page";
     EXPECT_FALSE(frame->openTajweedRule(40));
+}
+
+// Counts the Enter reports that reach a window.
+class EnterCounter : public QObject {
+public:
+    explicit EnterCounter(QObject& window) { window.installEventFilter(this); }
+    int enters = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        enters += event->type() == EnterEvent::kType;
+        return false;
+    }
+};
+
+TEST_F(BookWindows, APageTypedIntoTheSelectorWithEnterIsShownWithinTheBook)
+{
+    ASSERT_TRUE(frame->OpenBook(books::TajweedMode, 6));
+    settle();
+    const int last = books().GetPageCount();
+    QLineEdit* field = frame->pageSelector()->lineEdit();
+    ASSERT_NE(field, nullptr);
+    EnterCounter counter(*frame);
+    struct Case {
+        const char* typed;
+        int page; // in the file: printed page 1 is the seventh
+    };
+    const Case cases[] = {{"5", 11}, {"1", 7}, {"900", last}, {"12", 18}};
+    for (const Case& c : cases) {
+        const int before = counter.enters;
+        field->selectAll();
+        QTest::keyClicks(field, QString::fromLatin1(c.typed));
+        QTest::keyClick(field, Qt::Key_Return);
+        EXPECT_EQ(counter.enters, before + 1) << c.typed << ": the frame hears Enter once";
+        EXPECT_EQ(books().currentPage(), c.page) << c.typed;
+        EXPECT_EQ(frame->pageSelector()->currentText(), books::Numbering::ofMode(books::TajweedMode).label(c.page))
+            << "the page shown is written back";
+    }
+    // The skinned face with the typed page in its well.
+    const QRect well = field->geometry();
+    EXPECT_TRUE(frame->pageSelector()->rect().contains(well));
+    const QImage face = frame->pageSelector()->grab().toImage();
+    EXPECT_NE(face.pixelColor(4, 4), face.pixelColor(well.center())) << "the plate round the well";
+    QImage(face.scaled(face.size() * 4)).save(kScreens + QStringLiteral("/book-page-selector.png"));
 }
 
 TEST_F(BookWindows, PagesLabelsAndTheEndsOfTheBook)
@@ -405,7 +451,7 @@ TEST_F(BookWindows, TheBookSearchFindsNextUnderlinesAndRemembers)
     ASSERT_TRUE(frame->OpenBook(books::TajweedMode, 7));
     settle();
     books::rememberedSearch() = {};
-    auto dialog = std::make_unique<CBookSearchDlg>(*frame->bookEngine(), books(), frame.get());
+    auto dialog = std::make_unique<CBookSearchDlg>(frame->skins(), *frame->bookEngine(), books(), frame.get());
     dialog->show();
     // One dialog, pressed again and again: each press goes on from the last hit.
     const struct {
@@ -453,7 +499,7 @@ TEST_F(BookWindows, TheBookSearchFindsNextUnderlinesAndRemembers)
     dialog->reject();
     EXPECT_TRUE(books().highlights().empty()) << "closing takes the underlines away";
     // Opening again shows the last text and options.
-    dialog = std::make_unique<CBookSearchDlg>(*frame->bookEngine(), books(), frame.get());
+    dialog = std::make_unique<CBookSearchDlg>(frame->skins(), *frame->bookEngine(), books(), frame.get());
     EXPECT_EQ(dialog->textBox()->text(), QString::fromUtf8("الغنة"));
     EXPECT_TRUE(dialog->wholeWordsBox()->isChecked());
     EXPECT_TRUE(dialog->forwardRadio()->isChecked());
@@ -533,7 +579,7 @@ TEST_F(BookWindows, PicturesOfTheProgramForTheManual)
     ASSERT_TRUE(frame->OpenBook(books::TajweedMode, 14));
     settle();
     books::rememberedSearch() = {};
-    CBookSearchDlg dialog(*frame->bookEngine(), books(), frame.get());
+    CBookSearchDlg dialog(frame->skins(), *frame->bookEngine(), books(), frame.get());
     dialog.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
     dialog.textBox()->setText(QString::fromUtf8("قطب جد"));

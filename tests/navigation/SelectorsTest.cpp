@@ -4,18 +4,26 @@
 #include "navigation/JusuNumberComboBox.h"
 #include "NavigationUiSupport.h"
 #include "navigation/SuraComboBox.h"
+#include "skins/SkinLibrary.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
 
 namespace {
 
-class Selectors : public NavigationUiTest {};
+class Selectors : public NavigationUiTest {
+protected:
+    static const SkinLibrary& skins()
+    {
+        static const SkinLibrary library;
+        return library;
+    }
+};
 
 TEST_F(Selectors, TheSuraSelectorListsEverySura)
 {
     QWidget bar;
-    CSuraComboBox suras(tables(), &bar);
+    CSuraComboBox suras(tables(), skins(), &bar);
     ASSERT_EQ(suras.count(), 114);
     struct Case {
         int index;
@@ -33,7 +41,7 @@ TEST_F(Selectors, TheSuraSelectorListsEverySura)
 TEST_F(Selectors, TheJuzSelectorListsTheJuzOrTheAyasOfASura)
 {
     QWidget bar;
-    CJusuNumberComboBox juz(&bar);
+    CJusuNumberComboBox juz(skins(), &bar);
     struct Step {
         int ayasOfSura; // 0: the juz
         int count;
@@ -64,8 +72,8 @@ TEST_F(Selectors, AChoiceDimsTheFaceAndHandsTheFocusBack)
 {
     QWidget bar;
     bar.setFocusPolicy(Qt::StrongFocus);
-    auto* juz = new CJusuNumberComboBox(&bar);
-    auto* suras = new CSuraComboBox(tables(), &bar);
+    auto* juz = new CJusuNumberComboBox(skins(), &bar);
+    auto* suras = new CSuraComboBox(tables(), skins(), &bar);
     suras->move(0, 40);
     bar.resize(200, 80);
     bar.show();
@@ -81,6 +89,37 @@ TEST_F(Selectors, AChoiceDimsTheFaceAndHandsTheFocusBack)
         EXPECT_EQ(box->currentIndex(), 1);
         EXPECT_FALSE(box->lit());
         EXPECT_TRUE(bar.hasFocus());
+    }
+}
+
+TEST_F(Selectors, TheFaceFollowsTheLayoutAndThePointer)
+{
+    QWidget bar;
+    auto* juz = new CJusuNumberComboBox(skins(), &bar);
+    auto* suras = new CSuraComboBox(tables(), skins(), &bar);
+    bar.show();
+    struct Case {
+        SelectorComboBox* box;
+        bool full;
+        const char* normal;
+        const char* hover;
+    };
+    const Case cases[] = {{suras, false, "213", "214"}, {suras, true, "239", "249"},
+                          {juz, false, "221", "229"},   {juz, true, "250", "240"}};
+    for (const Case& c : cases) {
+        c.box->setFullLayout(c.full);
+        c.box->resize(skins().designSize(QString::fromLatin1(c.normal)));
+        EXPECT_EQ(c.box->faceName(), QString::fromLatin1(c.normal));
+        QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), c.box->mapToGlobal(QPointF(5, 5)));
+        QApplication::sendEvent(c.box, &enter);
+        EXPECT_EQ(c.box->faceName(), QString::fromLatin1(c.hover));
+        const QImage lit = c.box->grab().toImage();
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(c.box, &leave);
+        EXPECT_EQ(c.box->faceName(), QString::fromLatin1(c.normal)) << "leaving restores the face";
+        EXPECT_NE(c.box->grab().toImage(), lit) << c.hover;
+        for (const char* face : {c.normal, c.hover})
+            EXPECT_TRUE(skins().hasImage(QString::fromLatin1(face))) << face;
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "shell/CompiledFontsTest.h"
 #include "support/PdfRaster.h"
+#include "support/WindowDrag.h"
 
 #include "navigation/GotoPageDlg.h"
 #include "print/DefaultPrinter.h"
@@ -31,6 +32,16 @@
 #include <iostream>
 
 namespace {
+
+TEST(PrintConfirmation, IsDraggedByItsTopStripOnly)
+{
+    print::PrintConfirmDialog dialog(nullptr);
+    dialog.move(200, 200);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(support::dragWindow(dialog, {150, 10}, {30, -20}), QPoint(30, -20));
+    EXPECT_EQ(support::dragWindow(dialog, {150, 60}, {30, -20}), QPoint());
+}
 
 TEST(PrintFit, ThePictureTakesTheLargestSizeThatFitsFromTheTopLeft)
 {

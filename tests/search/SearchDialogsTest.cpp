@@ -14,9 +14,9 @@
 #include "shell/MainFrame.h"
 #include "shell/TempHome.h"
 #include "skins/SkinLibrary.h"
+#include "skins/TriStateButton.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QClipboard>
 #include <QDir>
 #include <QFile>
@@ -24,7 +24,6 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
-#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -122,6 +121,11 @@ TEST_F(SearchDialogs, OpensOnTheLastTextWithTheWholeQuranAndTheFirstSura)
     EXPECT_EQ(dialog.textField()->locale().language(), QLocale::Arabic);
     EXPECT_EQ(dialog.textField()->layoutDirection(), Qt::RightToLeft);
     saveScreen(dialog, "search-dialog.png");
+    // The scope's radio buttons and the options' check boxes, close up.
+    const QRect scope = dialog.scopeButton(Scope::WholeQuran)->parentWidget()->geometry();
+    const QRect options = dialog.partOfWord()->parentWidget()->geometry();
+    QDir().mkpath(QStringLiteral(QINDAR_SCREENS_DIR));
+    EXPECT_TRUE(dialog.grab(scope.united(options)).save(QStringLiteral(QINDAR_SCREENS_DIR "/search-options-skinned.png")));
 }
 
 TEST_F(SearchDialogs, TheSearchCommandOpensTheDialog)

@@ -13,18 +13,20 @@
 #include "options/CViewOptionsDlg.h"
 #include "shell/AppSettings.h"
 #include "shell/MainFrame.h"
+#include "skins/KLSlider.h"
 #include "skins/SkinLibrary.h"
+#include "skins/TriStateButton.h"
+#include "skins/TriStateGroup.h"
 #include "tafseer/TafseerDlg.h"
 #include "support/SyntheticReciter.h"
 
 #include "voxline/TableReader.h"
 
 #include <QAbstractButton>
-#include <QButtonGroup>
+#include <QAccessible>
 #include <QDir>
 #include <QLabel>
-#include <QRadioButton>
-#include <QSlider>
+#include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
@@ -78,6 +80,20 @@ protected:
 
     static void press(QDialog& d, const char* name) { d.findChild<QAbstractButton*>(QString::fromLatin1(name))->click(); }
 
+    // Drags the slider's thumb by its middle until its top is at `offset`.
+    static void dragThumb(CKLSlider& slider, int offset)
+    {
+        const auto send = [&](QEvent::Type type, QPoint at, Qt::MouseButtons held) {
+            QMouseEvent e(type, QPointF(at), QPointF(slider.mapToGlobal(at)), type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                          held, Qt::NoModifier);
+            QCoreApplication::sendEvent(&slider, &e);
+        };
+        const int grab = CKLSlider::kThumbHeight / 2;
+        send(QEvent::MouseButtonPress, {11, slider.value() + grab}, Qt::LeftButton);
+        send(QEvent::MouseMove, {11, offset + grab}, Qt::LeftButton);
+        send(QEvent::MouseButtonRelease, {11, offset + grab}, Qt::NoButton);
+    }
+
     void saveScreen(QWidget& widget, const char* name)
     {
         QDir().mkpath(QStringLiteral(QINDAR_SCREENS_DIR));
@@ -105,7 +121,7 @@ TEST_F(OptionsWindows, AFolderChosenInTheDialogIsRecitedByTheNextPlay)
         });
         d.chooseFolder(501);
         EXPECT_EQ(d.folderLabel(501)->text(), QStringLiteral("\u2068fatiha\u2069: 7 آية من 6236"));
-        saveScreen(d, "options-reading.png");
+        saveScreen(d, "options-reading-skinned.png");
         press(d, "OK");
     });
     EXPECT_EQ(frame->currentSettings().reciterFolder501, reciter.toStdString());
@@ -125,7 +141,9 @@ TEST_F(OptionsWindows, CancelGoesBackToTheReciterOfTheOpeningAndKeepsTheRest)
         EXPECT_EQ(frame->reciter(), 502) << "a reciter chosen is used at once";
         d.setFolderChooser([&](const QString&) { return reciter; });
         d.chooseFolder(502);
-        d.volumeSlider()->setValue(32);
+        ASSERT_EQ(d.volumeSlider()->maximum(), options::kSliderRange);
+        dragThumb(*d.volumeSlider(), 32);
+        EXPECT_EQ(d.volumeSlider()->value(), 32);
         EXPECT_EQ(frame->volume(), 0x7FFF) << "the volume follows the slider";
         press(d, "CANCEL");
     });
@@ -154,7 +172,7 @@ TEST_F(OptionsWindows, TheViewOptionsReachThePageAndBothAreKeptOverARestart)
         d.group("bar")->button(2)->click();
         d.group("tafseer")->button(1)->click();
         d.group("marking")->button(1)->click();
-        saveScreen(d, "options-view.png");
+        saveScreen(d, "options-view-skinned.png");
         press(d, "OK");
     });
     EXPECT_EQ(frame->pageView().options().textColour, 0x000080u);
@@ -203,6 +221,56 @@ TEST_F(OptionsWindows, AnOpenTafseerWindowReopensInTheNewKindAtTheSameAya)
     const CTafseerDlg& floating = *frame->tafseerWindows().front();
     EXPECT_EQ(floating.layout(), CTafseerDlg::Floating);
     EXPECT_EQ(std::pair(floating.sura(), floating.firstAya()), shown);
+}
+
+// The accessible interfaces under `root`, depth first.
+void collect(QAccessibleInterface* root, std::vector<QAccessibleInterface*>& into)
+{
+    for (int i = 0; i < root->childCount(); ++i) {
+        QAccessibleInterface* child = root->child(i);
+        into.push_back(child);
+        collect(child, into);
+    }
+}
+
+// What a screen reader finds in an options dialog: every check box, radio
+// button and slider named, with its kind and state.
+void expectSkinnedControlsHeard(QDialog& d)
+{
+    ASSERT_FALSE(d.findChildren<CTriStateButton*>().empty());
+    std::vector<QAccessibleInterface*> all;
+    collect(QAccessible::queryAccessibleInterface(&d), all);
+    int found = 0;
+    for (QAccessibleInterface* face : all) {
+        QObject* object = face->object();
+        if (auto* b = qobject_cast<CTriStateButton*>(object)) {
+            ++found;
+            EXPECT_EQ(face->role(), b->autoToggle() ? QAccessible::CheckBox : QAccessible::RadioButton);
+            EXPECT_EQ(face->text(QAccessible::Name), b->text());
+            EXPECT_FALSE(b->text().isEmpty());
+            EXPECT_EQ(bool(face->state().checked), b->check() == 1) << b->text().toStdString();
+        } else if (auto* slider = qobject_cast<CKLSlider*>(object)) {
+            ++found;
+            EXPECT_EQ(face->role(), QAccessible::Slider);
+            EXPECT_FALSE(face->text(QAccessible::Name).isEmpty());
+            EXPECT_EQ(face->valueInterface()->currentValue().toInt(), slider->value());
+        }
+    }
+    EXPECT_EQ(found, static_cast<int>(d.findChildren<CTriStateButton*>().size() + d.findChildren<CKLSlider*>().size()))
+        << "every control is reached from the dialog";
+}
+
+TEST_F(OptionsWindows, AScreenReaderHearsEachCheckBoxRadioButtonAndTheSlider)
+{
+    open();
+    withOptions<CReciterOptions>(cmd::ReaderOptions, [&](CReciterOptions& d) {
+        expectSkinnedControlsHeard(d);
+        press(d, "CANCEL");
+    });
+    withOptions<CViewOptionsDlg>(cmd::ViewOptions, [&](CViewOptionsDlg& d) {
+        expectSkinnedControlsHeard(d);
+        press(d, "CANCEL");
+    });
 }
 
 TEST_F(OptionsWindows, ATextColourNotOfferedSelectsNoneAndStays)

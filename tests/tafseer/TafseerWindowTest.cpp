@@ -20,6 +20,7 @@
 #include "tafseer/SplitterFrame.h"
 #include "tafseer/TafseerDlg.h"
 #include "tafseer/TafseerView.h"
+#include "support/WindowDrag.h"
 #include "writers/FileWriter.h"
 #include "writers/TafseerCatalogueWriter.h"
 
@@ -209,6 +210,9 @@ TEST_F(TafseerWindow, FloatsWithTheAyasAboveUpToThreeWindows)
     EXPECT_EQ(w.textPane().textBox()->layoutDirection(), Qt::LeftToRight);
     EXPECT_TRUE(w.textPane().text().contains(QStringLiteral("Allah - there is no deity except Him")));
     saveScreen(w, "tafseer-floating.png");
+    // Dragged by its title strip, not below it.
+    EXPECT_EQ(support::dragWindow(w, {300, 10}, {-25, 15}), QPoint(-25, 15));
+    EXPECT_EQ(support::dragWindow(w, {300, 200}, {-25, 15}), QPoint());
     saveScreen(w.textPane(), "tafseer-english.png");
     // A floating window cannot be narrower than 540 pixels.
     w.resize(300, 400);

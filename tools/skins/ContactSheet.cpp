@@ -6,6 +6,9 @@
 
 #include <QPainter>
 
+#include <algorithm>
+#include <utility>
+
 using namespace skins::palette;
 
 namespace {
@@ -37,6 +40,7 @@ public:
     int buttons(int top);
     int captionButtons(int left, int top);
     int textBoxBars(int left, int top);
+    int controls(int left, int top);
     int window(int left, int top);
     int frames(int top);
 
@@ -124,6 +128,49 @@ int Sheet::textBoxBars(int left, int top)
         x += 48;
     }
     label(QStringLiteral("left, right; top, middle, bottom; least; nothing to scroll"), QPoint(left + 8, y + kHeight + 18));
+    return ground.bottom();
+}
+
+// The check boxes and radio buttons in their five states, the volume
+// slider on its ground with the thumb at the top, the middle and the
+// bottom, and the selectors' faces at rest and under the pointer, on the
+// dialogs' cream.
+int Sheet::controls(int left, int top)
+{
+    const QRect ground(left, top, 500, 360);
+    m_p.fillRect(ground, QColor::fromRgb(kPage));
+    int y = top + 12;
+    for (const char* base : {"CHECKBOX", "RADIO"}) {
+        label(QLatin1String(base), QPoint(left + 8, y + 12));
+        int x = left + 100;
+        for (const char* state : {"U", "D", "UF", "DF", "X"}) {
+            put(QLatin1String(base) + QLatin1String(state), QPoint(x, y));
+            label(QLatin1String(state), QPoint(x + 20, y + 12));
+            x += 60;
+        }
+        y += 32;
+    }
+    label(QStringLiteral("SLIDERTRACK, SLIDERTHUMB"), QPoint(left + 8, y + 12));
+    const QColor sliderGround(0xDA, 0xC5, 0x6A); // the slider's own 0x6AC5DA (0x00BBGGRR)
+    const QSize track(m_skins.designSize(QStringLiteral("SLIDERTRACK")).width(), 76);
+    int x = left + 200;
+    for (const int offset : {0, 32, 64}) {
+        const QRect slider(x, y, 22, 76);
+        m_p.fillRect(slider, sliderGround);
+        put(QStringLiteral("SLIDERTRACK"), QPoint(x + (22 - track.width()) / 2, y), track);
+        put(QStringLiteral("SLIDERTHUMB"), QPoint(x, y + offset));
+        x += 50;
+    }
+    y += 90;
+    label(QStringLiteral("Selectors: sura 213/214, 239/249; juz 221/229, 250/240; book page 581"), QPoint(left + 8, y + 12));
+    y += 22;
+    for (const auto& pair : {std::pair{"213", "214"}, {"239", "249"}, {"221", "229"}, {"250", "240"}}) {
+        const QString normal = QLatin1String(pair.first), hover = QLatin1String(pair.second);
+        put(normal, QPoint(left + 8, y));
+        put(hover, QPoint(left + 8 + m_skins.designSize(normal).width() + 16, y));
+        y += m_skins.designSize(normal).height() + 8;
+    }
+    put(QStringLiteral("581"), QPoint(left + 8, y));
     return ground.bottom();
 }
 
@@ -252,8 +299,12 @@ QImage contactSheet(const SkinLibrary& skins, const SheetOptions& options)
     sheet.label(QStringLiteral("Caption buttons: U, D"), QPoint(kMargin + 3 * kCellWidth + kMargin, kMargin));
     sheet.captionButtons(kMargin + 3 * kCellWidth + kMargin, kMargin + 8);
     sheet.label(QStringLiteral("Text box scroll bar"), QPoint(kMargin + 3 * kCellWidth + 2 * kMargin + 200, kMargin));
-    sheet.textBoxBars(kMargin + 3 * kCellWidth + 2 * kMargin + 200, kMargin + 8);
-    const int windowTop = buttonsBottom + kMargin;
+    const int barsBottom = sheet.textBoxBars(kMargin + 3 * kCellWidth + 2 * kMargin + 200, kMargin + 8);
+    const int controlsLeft = kMargin + 3 * kCellWidth + 2 * kMargin + 200;
+    sheet.label(QStringLiteral("Check boxes, radio buttons, the volume slider, the selectors"),
+                QPoint(controlsLeft, barsBottom + kMargin));
+    const int controlsBottom = sheet.controls(controlsLeft, barsBottom + kMargin + 8);
+    const int windowTop = std::max(buttonsBottom, controlsBottom) + kMargin;
     const int windowBottom = sheet.window(kMargin, windowTop);
     sheet.label(QStringLiteral("The splash, 800 × 600"), QPoint(kMargin + 740 + kMargin, windowTop + 14));
     sheet.put(QStringLiteral("IDB_SPLASH"), QPoint(kMargin + 740 + kMargin, windowTop + 24));
