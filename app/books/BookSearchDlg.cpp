@@ -4,11 +4,11 @@
 
 #include "folio/BookText.h"
 #include "pageview/FolioBookEngine.h"
+#include "skins/BitmapButton.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 
 CBookSearchDlg::CBookSearchDlg(FolioBookEngine& engine, CBooksView& view, QWidget* parent)
@@ -30,10 +30,10 @@ CBookSearchDlg::CBookSearchDlg(FolioBookEngine& engine, CBooksView& view, QWidge
     m_forward->setGeometry(30, 75, 160, 20);
     m_backward = new QRadioButton(QString::fromUtf8("إلى الخلف"), this);
     m_backward->setGeometry(30, 97, 160, 20);
-    m_search = new QPushButton(QString::fromUtf8("بحث"), this);
+    m_search = new CMyBitmapButton(QString::fromUtf8("بحث"), this);
     m_search->setGeometry(121, 135, 75, 25);
     m_search->setDefault(true);
-    auto* close = new QPushButton(QString::fromUtf8("إغلاق"), this);
+    auto* close = new CMyBitmapButton(QString::fromUtf8("إغلاق"), this);
     close->setGeometry(206, 135, 75, 25);
     connect(m_search, &QPushButton::clicked, this, [this] { search(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

@@ -3,14 +3,16 @@
 #include "ExampleChoice.h"
 #include "ExampleDrawing.h"
 #include "MarksHost.h"
+#include "commands/CommandTable.h"
 #include "navigation/DialogLook.h"
+#include "skins/FlatButton.h"
+#include "skins/SkinLibrary.h"
 
 #include "pixkit/FileException.h"
 #include "qindar/MushafColours.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -96,11 +98,12 @@ CMarksDescrptionDlg::CMarksDescrptionDlg(MarksHost& host, int page, int barTop, 
 {
     if (const marks::MarkPage* found = marks::findPage(page))
         layRows(*found);
-    auto* close = new QPushButton(QStringLiteral("×"), this);
+    // The caption's close button, on the drag strip.
+    const SkinLibrary& skins = SkinLibrary::shared();
+    auto* close = new CFlatButton(skins, QStringLiteral("CLOSE"), cmd::Close, this);
     close->setObjectName(QStringLiteral("TAFCLOSE"));
-    close->setToolTip(QStringLiteral("إغلاق"));
-    close->setGeometry(4, 3, 22, 22);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    close->setGeometry(QRect(QPoint(8, 7), skins.designSize(QStringLiteral("CLOSEU"))));
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
     // Centred on the main window, its bottom at the marks bar's top (and on
     // the screen).
     QWidget* main = m_host.mainWindow();

@@ -4,6 +4,7 @@
 #include "navigation/QuranTables.h"
 
 #include "qindar/SkinPalette.h"
+#include "skins/BitmapButton.h"
 
 #include <QComboBox>
 #include <QCloseEvent>
@@ -12,7 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QTimer>
 
 using memorisation::Choices;
@@ -114,10 +114,10 @@ void CTahfeedDlg::build()
         time->setAlignment(Qt::AlignCenter);
         time->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; }").arg(QColor(skins::palette::kTealLight).name()));
     }
-    m_start = new QPushButton(this);
-    m_record = new QPushButton(this);
-    m_playback = new QPushButton(this);
-    m_close = new QPushButton(textOf("CLOSE"), this);
+    m_start = new CMyBitmapButton(QString(), this);
+    m_record = new CMyBitmapButton(QString(), this);
+    m_playback = new CMyBitmapButton(QString(), this);
+    m_close = new CMyBitmapButton(textOf("CLOSE"), this);
     m_close->setObjectName(QStringLiteral("CLOSE"));
     m_close->setFixedSize(24, 24);
     m_close->setStyleSheet(QStringLiteral("QPushButton { padding: 0; min-height: 0; }"));

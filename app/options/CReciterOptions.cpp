@@ -1,6 +1,7 @@
 #include "CReciterOptions.h"
 
 #include "OptionsHost.h"
+#include "skins/BitmapButton.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -8,7 +9,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QSlider>
 #include <QVBoxLayout>
@@ -36,7 +36,7 @@ CReciterOptions::CReciterOptions(ReaderOptionsHost& host, std::uint16_t transfer
         });
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("folder%1").arg(id));
-        auto* choose = new QPushButton(QStringLiteral("اختيار المجلد..."), this);
+        auto* choose = new CMyBitmapButton(QStringLiteral("اختيار المجلد..."), this);
         choose->setObjectName(QStringLiteral("choose%1").arg(id));
         choose->setAutoDefault(false);
         connect(choose, &QPushButton::clicked, this, [this, id] { chooseFolder(id); });
@@ -58,7 +58,7 @@ CReciterOptions::CReciterOptions(ReaderOptionsHost& host, std::uint16_t transfer
     m_volume->setFixedHeight(76);
     m_volume->setValue(options::sliderPosition(host.volume()));
     connect(m_volume, &QSlider::valueChanged, this, [this](int position) { m_host.setVolume(options::volumeAt(position)); });
-    auto* test = new QPushButton(QStringLiteral("تجربة الصوت"), this);
+    auto* test = new CMyBitmapButton(QStringLiteral("تجربة الصوت"), this);
     test->setObjectName(QStringLiteral("VOLTEST"));
     test->setAutoDefault(false);
     connect(test, &QPushButton::clicked, this, [this] {

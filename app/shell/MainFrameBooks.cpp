@@ -15,7 +15,7 @@
 #include "IntroScreen.h"
 #include "navigation/GotoPageDlg.h"
 #include "pageview/FolioBookEngine.h"
-#include "skins/SkinButton.h"
+#include "skins/FlatButton.h"
 #include "SoundFailure.h"
 #include "ToolColumn.h"
 
@@ -321,7 +321,7 @@ void MainFrame::placeBookColumn()
     const shell::BookColumn column = shell::bookColumn(m_mode, reads, width());
     for (const shell::ToolButton& b : shell::toolButtons()) {
         const auto at = column.buttons.find(b.id);
-        SkinButton* button = m_buttons[b.id];
+        CFlatButton* button = m_buttons[b.id];
         button->setVisible(at != column.buttons.end());
         if (at != column.buttons.end())
             button->setGeometry(at->second);

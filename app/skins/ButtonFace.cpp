@@ -30,6 +30,8 @@ const FaceStyle& styleOf(ButtonState state)
     static const FaceStyle down{kGoldLight, kGold, kGoldDeep, 1, kGoldDeep, 110, kTealDeep, false};
     static const FaceStyle focus{kTealBright, kTealLight, kGoldLight, 1.5, kPage, 80, kPage, false};
     static const FaceStyle downFocus{kGoldLight, kGold, kGoldDeep, 1, kGoldDeep, 110, kTealDeep, true};
+    // Disabled: a flat plate, its icon sunk into it.
+    static const FaceStyle disabled{kTealLight, kTealLight, kTealDeep, 1, kPage, 0, kTealBright, false};
     switch (state) {
     case ButtonState::Down:
         return down;
@@ -37,6 +39,8 @@ const FaceStyle& styleOf(ButtonState state)
         return focus;
     case ButtonState::DownFocus:
         return downFocus;
+    case ButtonState::Disabled:
+        return disabled;
     case ButtonState::Up:
         break;
     }
@@ -98,6 +102,18 @@ QImage face(QSvgRenderer& drawing, const FaceStyle& style, QSize size, const QPa
 }
 
 } // namespace
+
+QRgb inkOf(ButtonState state)
+{
+    return styleOf(state).ink;
+}
+
+void drawCaption(QPainter& p, const QRect& plate, const QString& caption, ButtonState state)
+{
+    const int room = plate.width() - 2 * kPlateCaptionMargin;
+    p.setPen(QColor::fromRgb(inkOf(state)));
+    p.drawText(plate, Qt::AlignCenter | Qt::TextSingleLine, p.fontMetrics().elidedText(caption, Qt::ElideRight, room));
+}
 
 QImage toolButtonFace(QSvgRenderer& icon, ButtonState state, QSize size)
 {

@@ -15,7 +15,8 @@
 #include "shell/IntroScreen.h"
 #include "shell/MainFrame.h"
 #include "shell/ToolColumn.h"
-#include "skins/SkinButton.h"
+#include "skins/FlatButton.h"
+#include "skins/LinkButton.h"
 #include "skins/SkinLibrary.h"
 #include "support/SyntheticReciter.h"
 #include "support/WaitFor.h"
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -103,7 +105,7 @@ protected:
     }
 
     CBooksView& books() { return frame->booksView(); }
-    SkinButton* button(int id) { return frame->button(id); }
+    CFlatButton* button(int id) { return frame->button(id); }
 
     void save(QWidget* w, const QString& name)
     {
@@ -324,6 +326,31 @@ TEST_F(BookWindows, TheCatalogueChooserOpensItsBooksAndRemembersTheLastOne)
     EXPECT_EQ(books().currentPage(), 3);
     EXPECT_FALSE(frame->OpenCatalogueBook(99, 1));
     EXPECT_EQ(frame->mode(), 6);
+}
+
+TEST_F(BookWindows, BrowseInTheCurriculumOpensNoMenuAndStaysPressedUntilTheFocusGoes)
+{
+    frame->command(cmd::Curriculum);
+    settle();
+    ASSERT_EQ(frame->mode(), books::CurriculumMode);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CFlatButton* browse = button(cmd::Browse);
+    ASSERT_TRUE(browse->isVisible());
+    ASSERT_TRUE(browse->isEnabled());
+    browse->setFocus();
+    QTest::mouseClick(browse, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(browse->imageName(), QStringLiteral("BROWSEDF"));
+    button(cmd::Search)->setFocus();
+    EXPECT_EQ(browse->imageName(), QStringLiteral("BROWSEU"));
+    // A book's own menu opens in the tajweed book.
+    frame->command(cmd::TajweedBook);
+    settle();
+    browse->setFocus();
+    QTest::mouseClick(browse, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activePopupWidget(), static_cast<QWidget*>(frame->browseMenu(books::TajweedMode)));
+    frame->browseMenu(books::TajweedMode)->close();
 }
 
 TEST_F(BookWindows, ABookThatCannotBeOpenedLeavesTheReaderWhereItWas)
