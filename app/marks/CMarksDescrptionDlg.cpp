@@ -5,6 +5,7 @@
 #include "MarksHost.h"
 #include "commands/CommandTable.h"
 #include "navigation/DialogLook.h"
+#include "skins/BitmapButton.h"
 #include "skins/FlatButton.h"
 #include "skins/SkinLibrary.h"
 
@@ -28,7 +29,8 @@ constexpr int kExampleWidth = 300;
 constexpr int kTextLeft = kMargin + kExampleWidth + 12;
 constexpr int kRowGap = 12;
 constexpr QSize kSpeakSize(20, 20);
-constexpr QSize kMoreSize(32, 18);
+// The room of the "More" button: the narrowest plate, which its caption takes.
+constexpr int kMoreWidth = 64;
 
 QFont titleFont()
 {
@@ -63,25 +65,6 @@ protected:
         p.setBrush(Qt::NoBrush);
         p.drawArc(QRectF(9, 6, 6, 8), -60 * 16, 120 * 16);
         p.drawArc(QRectF(9, 3, 9, 14), -60 * 16, 120 * 16);
-    }
-};
-
-// The "More" button: a small plate that says so.
-class MoreButton : public QAbstractButton {
-public:
-    explicit MoreButton(QWidget* parent) : QAbstractButton(parent) { setObjectName(QStringLiteral("MOREBTN")); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(isEnabled() ? QColor(isDown() ? kTealBright : kTeal) : QColor(kBarGround).darker(115));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        p.setPen(isEnabled() ? QColor(kIvory) : QColor(kPage));
-        p.setFont(navigation::dialogFont(11));
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("المزيد"));
     }
 };
 
@@ -148,8 +131,14 @@ void CMarksDescrptionDlg::addButtons(Row& row)
     const marks::PageRow& r = *row.row;
     const int middle = row.top + kTitleHeight / 2;
     if (r.moreId) {
-        row.more = new MoreButton(this);
-        row.more->setGeometry(QRect(QPoint(kTextLeft, middle - kMoreSize.height() / 2), kMoreSize));
+        // "More": a caption plate in a small face.
+        auto* more = new CMyBitmapButton(QStringLiteral("المزيد"), this);
+        more->setObjectName(QStringLiteral("MOREBTN"));
+        more->setFont(navigation::dialogFont(13));
+        more->setAutoDefault(false);
+        const QSize moreSize = more->sizeHint();
+        more->setGeometry(QRect(QPoint(kTextLeft, middle - moreSize.height() / 2), moreSize));
+        row.more = more;
         const bool ready = m_host.tajweedBookExplains(r.glyphClass);
         row.more->setEnabled(ready);
         row.more->setToolTip(ready ? QStringLiteral("المزيد في كتاب التجويد")
@@ -161,7 +150,7 @@ void CMarksDescrptionDlg::addButtons(Row& row)
     }
     if (r.speakId) {
         row.speak = new SpeakButton(this);
-        row.speak->setGeometry(QRect(QPoint(kTextLeft + kMoreSize.width() + 6, middle - kSpeakSize.height() / 2), kSpeakSize));
+        row.speak->setGeometry(QRect(QPoint(kTextLeft + kMoreWidth + 6, middle - kSpeakSize.height() / 2), kSpeakSize));
         const marks::ExampleChoice choice =
             marks::chooseExample(r, r.file && m_host.exampleFileThere(QString::fromUtf8(r.file)),
                                  [this](int sura, int aya) { return m_host.reciterHasAya(sura, aya); });

@@ -110,7 +110,11 @@ QRgb inkOf(ButtonState state)
 
 void drawCaption(QPainter& p, const QRect& plate, const QString& caption, ButtonState state)
 {
-    const int room = plate.width() - 2 * kPlateCaptionMargin;
+    // A plate placed narrower than its caption asks for still keeps the
+    // caption off its lozenges, which end 11 pixels in; one too small for
+    // them lends the caption its whole width.
+    constexpr int kLozengeEnd = 11;
+    const int room = plate.width() > 4 * kLozengeEnd ? plate.width() - 2 * kLozengeEnd : plate.width();
     p.setPen(QColor::fromRgb(inkOf(state)));
     p.drawText(plate, Qt::AlignCenter | Qt::TextSingleLine, p.fontMetrics().elidedText(caption, Qt::ElideRight, room));
 }

@@ -22,7 +22,8 @@ QRgb inkOf(ButtonState state);
 // button) or of a dialog's plate in `state`, drawn at `size` pixels.
 QImage toolButtonFace(QSvgRenderer& icon, ButtonState state, QSize size);
 
-// What a plate keeps clear for its lozenges at each end of its caption.
+// What a caption button keeps clear at each end of its caption when it
+// chooses its plate.
 inline constexpr int kPlateCaptionMargin = 16;
 
 // Writes `caption` over the plate drawn in `plate`: centred on one line in
