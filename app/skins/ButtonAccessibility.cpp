@@ -1,5 +1,6 @@
 #include "ButtonAccessibility.h"
 
+#include "FlatButton.h"
 #include "LinkButton.h"
 
 #include <QAccessibleWidget>
@@ -24,10 +25,44 @@ public:
     }
 };
 
-QAccessibleInterface* linkFactory(const QString& className, QObject* object)
+class FlatAccessible : public QAccessibleWidget {
+public:
+    explicit FlatAccessible(CFlatButton* button) : QAccessibleWidget(button, QAccessible::PushButton)
+    {
+        addControllingSignal(QStringLiteral("clicked(bool)"));
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        const CFlatButton* b = button();
+        s.pressed = b->isDown();
+        s.checkable = b->isToggle();
+        s.checked = b->isOn();
+        s.hasPopup = b->opensMenu();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction() && button()->isEnabled())
+            button()->click();
+    }
+
+private:
+    CFlatButton* button() const { return static_cast<CFlatButton*>(widget()); }
+};
+
+QAccessibleInterface* buttonFactory(const QString& className, QObject* object)
 {
-    if (className == QLatin1String("CLinkButton") && object && object->isWidgetType())
+    if (!object || !object->isWidgetType())
+        return nullptr;
+    if (className == QLatin1String("CLinkButton"))
         return new LinkAccessible(static_cast<CLinkButton*>(object));
+    if (className == QLatin1String("CFlatButton"))
+        return new FlatAccessible(static_cast<CFlatButton*>(object));
     return nullptr;
 }
 
@@ -36,7 +71,7 @@ QAccessibleInterface* linkFactory(const QString& className, QObject* object)
 void installButtonAccessibility()
 {
     [[maybe_unused]] static const bool installed = [] {
-        QAccessible::installFactory(linkFactory);
+        QAccessible::installFactory(buttonFactory);
         return true;
     }();
 }

@@ -1,5 +1,6 @@
 #include "FlatButton.h"
 
+#include "ButtonAccessibility.h"
 #include "SkinLibrary.h"
 #include "commands/CommandNames.h"
 #include "commands/CommandTable.h"
@@ -11,6 +12,7 @@
 CFlatButton::CFlatButton(const SkinLibrary& skins, const QString& baseName, int id, QWidget* parent)
     : QAbstractButton(parent), m_skins(skins), m_base(baseName), m_id(id)
 {
+    skins::installButtonAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     if (const char* name = cmd::nameOf(id))
         setToolTip(QString::fromUtf8(name));
@@ -24,10 +26,16 @@ void CFlatButton::setBaseName(const QString& baseName)
 
 void CFlatButton::setOn(bool on)
 {
+    m_toggle = true;
     if (on == m_on)
         return;
     m_on = on;
     update();
+}
+
+bool CFlatButton::opensMenu() const
+{
+    return m_id == cmd::Browse || m_id == cmd::Options;
 }
 
 void CFlatButton::setMenuOpen(bool open)

@@ -19,9 +19,12 @@ public:
     int id() const { return m_id; }
     // Draws from another base name's images from now on.
     void setBaseName(const QString& baseName);
-    // The "on" look of a toggle (latched).
+    // The "on" look of a toggle (latched); a button once set so is a toggle.
     void setOn(bool on);
     bool isOn() const { return m_on; }
+    bool isToggle() const { return m_toggle; }
+    // Whether a press opens a menu (BROWSE and OPTIONS).
+    bool opensMenu() const;
     // Set while the button's menu is open: it is drawn pressed until it
     // loses the focus to anything but the menu.
     void setMenuOpen(bool open);
@@ -48,6 +51,7 @@ private:
     QString m_base;
     int m_id;
     bool m_on = false;
+    bool m_toggle = false;
     bool m_menuOpen = false;
     bool m_hovered = false;
     // A double-click draws the button pressed for one painting.

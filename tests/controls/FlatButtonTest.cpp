@@ -7,6 +7,7 @@
 #include "skins/SkinLibrary.h"
 
 #include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QApplication>
 #include <QEnterEvent>
 #include <QMouseEvent>
@@ -188,6 +189,43 @@ TEST_F(FlatButton, ScreenReadersHearAPushButtonNamedInArabic)
     // A tooltip that changes with the view's layout is what is heard.
     button->setToolTip(QString::fromUtf8("الآية التالية"));
     EXPECT_EQ(a->text(QAccessible::Name), QString::fromUtf8("الآية التالية"));
+    EXPECT_FALSE(a->state().checkable);
+    // Pressing it through the interface is a click.
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    ASSERT_TRUE(a->actionInterface());
+    a->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST_F(FlatButton, ScreenReadersHearWhetherAToggleIsOnAndThatAMenuOpens)
+{
+    struct Case {
+        const char* base;
+        int id;
+        bool toggle;
+        bool on;
+        bool checkable;
+        bool checked;
+        bool popup;
+    };
+    const Case cases[] = {
+        {"TAJMARK", cmd::TajweedMarks, true, true, true, true, false},
+        {"TAJMARK", cmd::TajweedMarks, true, false, true, false, false},
+        {"BROWSE", cmd::Browse, false, false, false, false, true},
+        {"OPTIONS", cmd::Options, false, false, false, false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.base);
+        make(c.base, c.id);
+        if (c.toggle)
+            button->setOn(c.on);
+        QAccessibleInterface* a = QAccessible::queryAccessibleInterface(button);
+        ASSERT_TRUE(a);
+        EXPECT_EQ(a->state().checkable, c.checkable);
+        EXPECT_EQ(a->state().checked, c.checked);
+        EXPECT_EQ(a->state().hasPopup, c.popup);
+        EXPECT_FALSE(a->text(QAccessible::Name).isEmpty());
+    }
 }
 
 } // namespace
