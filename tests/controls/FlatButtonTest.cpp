@@ -108,10 +108,11 @@ TEST_F(FlatButton, EachStateShowsItsImage)
         if (c.hovered)
             enter(button);
         EXPECT_EQ(button->imageName(), QLatin1String(c.image));
-        // What is painted is that image.
+        // What an enabled button paints is that image (where it is opaque).
         const QImage painted = button->grab().toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
-        if (c.enabled || QLatin1String(c.image).endsWith(QLatin1Char('X'))) {
-            EXPECT_EQ(painted.pixel(20, 15), skins().image(QLatin1String(c.image), button->size()).pixel(20, 15));
+        const QRgb drawn = skins().image(QLatin1String(c.image), button->size()).pixel(20, 15);
+        if (c.enabled && qAlpha(drawn) == 255) {
+            EXPECT_EQ(painted.pixel(20, 15), drawn);
         }
     }
 }

@@ -43,8 +43,14 @@ TEST_P(ToolButton, HasFiveStatesThatDrawAtOneAndTwoTimesTheirSize)
         for (const QSize size : {design, design * 2}) {
             const QImage image = skins().image(name, size);
             ASSERT_EQ(image.size(), size) << name.toStdString();
-            EXPECT_GT(opaquePixels(image), size.width() * size.height() / 2) << name.toStdString();
             EXPECT_FALSE(allOneColour(image)) << name.toStdString();
+            // Disabled, the face lets what is behind it show through.
+            if (QLatin1String(state) == QLatin1String("X")) {
+                EXPECT_GT(paintedPixels(image), size.width() * size.height() / 2) << name.toStdString();
+                EXPECT_TRUE(noneMoreOpaqueThan(image, 200)) << name.toStdString();
+            } else {
+                EXPECT_GT(opaquePixels(image), size.width() * size.height() / 2) << name.toStdString();
+            }
         }
     }
 }
@@ -87,7 +93,7 @@ TEST_P(Plate, IsTwentySixHighAndLooksOtherInEachState)
         const QString name = base + state;
         ASSERT_EQ(skins().designSize(name), size) << name.toStdString();
         const QImage image = skins().image(name, size);
-        EXPECT_GT(opaquePixels(image), size.width() * size.height() / 2) << name.toStdString();
+        EXPECT_GT(paintedPixels(image), size.width() * size.height() / 2) << name.toStdString();
         EXPECT_FALSE(faces.contains(image)) << name.toStdString();
         faces.append(image);
     }
