@@ -1,7 +1,7 @@
 #pragma once
 // The look that the navigation dialogs and the bar's selectors share: the
 // dialog font, and a style sheet in the skin's palette that puts fields and
-// lists on the page colour (the buttons draw their own plates).
+// lists on the page colour and draws buttons as the skin's teal plates.
 
 #include <QFont>
 #include <QString>
