@@ -353,6 +353,25 @@ TEST_F(BookWindows, BrowseInTheCurriculumOpensNoMenuAndStaysPressedUntilTheFocus
     frame->browseMenu(books::TajweedMode)->close();
 }
 
+TEST_F(BookWindows, TheChoosersBooksArePictureLinksNamedByTheirTitles)
+{
+    frame->command(cmd::MinistryBooks);
+    settle();
+    ASSERT_TRUE(frame->chooser());
+    const auto& links = frame->chooser()->bookButtons();
+    ASSERT_FALSE(links.empty());
+    const auto& books = frame->catalogue().books();
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const CLinkButton* link = links[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(link->id(), static_cast<int>(i)) << "its number is the book's catalogue index";
+        EXPECT_EQ(link->size(), link->picture().size());
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(link->accessibleName(), books[i].title);
+        EXPECT_TRUE(link->isVisible());
+    }
+}
+
 TEST_F(BookWindows, ABookThatCannotBeOpenedLeavesTheReaderWhereItWas)
 {
     // A data folder like the build's, whose tajweed book is damaged and
