@@ -4,12 +4,12 @@
 
 #include "folio/BookText.h"
 #include "pageview/FolioBookEngine.h"
+#include "skins/BitmapButton.h"
 #include "skins/TriStateButton.h"
 #include "skins/TriStateGroup.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 CBookSearchDlg::CBookSearchDlg(const SkinLibrary& skins, FolioBookEngine& engine, CBooksView& view, QWidget* parent)
     : QDialog(parent), m_engine(engine), m_view(view)
@@ -34,10 +34,10 @@ CBookSearchDlg::CBookSearchDlg(const SkinLibrary& skins, FolioBookEngine& engine
     auto* direction = new TriStateGroup(this);
     direction->addButton(m_forward, 0);
     direction->addButton(m_backward, 1);
-    m_search = new QPushButton(QString::fromUtf8("بحث"), this);
+    m_search = new CMyBitmapButton(QString::fromUtf8("بحث"), this);
     m_search->setGeometry(121, 135, 75, 25);
     m_search->setDefault(true);
-    auto* close = new QPushButton(QString::fromUtf8("إغلاق"), this);
+    auto* close = new CMyBitmapButton(QString::fromUtf8("إغلاق"), this);
     close->setGeometry(206, 135, 75, 25);
     connect(m_search, &QPushButton::clicked, this, [this] { search(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

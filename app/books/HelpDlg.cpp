@@ -1,10 +1,11 @@
 #include "HelpDlg.h"
 
 #include "folio/Folio.h"
+#include "skins/FlatButton.h"
+#include "skins/SkinLibrary.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPushButton>
 #include <QScrollBar>
 
 #include <algorithm>
@@ -83,36 +84,37 @@ CHelpDlg::CHelpDlg(const QString& manualFile, QWidget* parent) : QDialog(parent)
         m_folio = std::move(folio);
     m_pageCount = m_folio ? m_folio->getNoOfPages() - 1 : 0;
 
+    // The tool buttons of the book pages, with the skin's icons.
     const struct {
         int id;
-        const char* label;
+        const char* skin;
         const char* tip;
     } buttons[] = {
-        {Index, "الفهرس", "صفحة الفهرس"},
-        {FullPage, "الصفحة كاملة", "عرض الصفحة كاملة"},
-        {WidePage, "عرض أوسع", "عرض الصفحة بعرض النافذة"},
-        {Previous, "السابقة", "الصفحة السابقة"},
-        {Next, "التالية", "الصفحة التالية"},
+        {Index, "INDEX", "صفحة الفهرس"},
+        {FullPage, "FULLPAGE", "عرض الصفحة كاملة"},
+        {WidePage, "WIDEPAGE", "عرض الصفحة بعرض النافذة"},
+        {Previous, "BOOKSPREVPAGE", "الصفحة السابقة"},
+        {Next, "BOOKSNEXTPAGE", "الصفحة التالية"},
     };
-    int right = width();
+    int right = width() - 2;
     for (const auto& b : buttons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.label), this);
+        auto* button = new CFlatButton(SkinLibrary::shared(), QString::fromLatin1(b.skin), b.id, this);
         button->setToolTip(QString::fromUtf8(b.tip));
-        button->setGeometry(right - 90, 2, 88, kBar - 4);
-        right -= 90;
+        right -= 40;
+        button->setGeometry(right, 0, 40, kBar);
         m_buttons.emplace_back(b.id, button);
     }
-    connect(button(Next), &QPushButton::clicked, this, [this] {
+    connect(button(Next), &QAbstractButton::clicked, this, [this] {
         if (m_page < m_pageCount)
             ShowHelpPage(m_page + 1);
     });
-    connect(button(Previous), &QPushButton::clicked, this, [this] {
+    connect(button(Previous), &QAbstractButton::clicked, this, [this] {
         if (m_page > 1)
             ShowHelpPage(m_page - 1);
     });
-    connect(button(Index), &QPushButton::clicked, this, [this] { ShowHelpPage(kContentsPage); });
-    connect(button(FullPage), &QPushButton::clicked, this, [this] { setWide(false); });
-    connect(button(WidePage), &QPushButton::clicked, this, [this] { setWide(true); });
+    connect(button(Index), &QAbstractButton::clicked, this, [this] { ShowHelpPage(kContentsPage); });
+    connect(button(FullPage), &QAbstractButton::clicked, this, [this] { setWide(false); });
+    connect(button(WidePage), &QAbstractButton::clicked, this, [this] { setWide(true); });
     button(FullPage)->setCheckable(true);
     button(WidePage)->setCheckable(true);
     button(FullPage)->setChecked(true);
@@ -140,7 +142,7 @@ int CHelpDlg::exec()
     return QDialog::exec();
 }
 
-QPushButton* CHelpDlg::button(int id) const
+CFlatButton* CHelpDlg::button(int id) const
 {
     for (const auto& [number, b] : m_buttons)
         if (number == id)

@@ -16,7 +16,7 @@
 #include <vector>
 
 class Folio;
-class QPushButton;
+class CFlatButton;
 class QScrollBar;
 
 class CHelpView : public QWidget {
@@ -65,7 +65,7 @@ public:
     void setWide(bool wide);
     CHelpView* view() const { return m_view; }
     QScrollBar* scrollBar() const { return m_scrollBar; }
-    QPushButton* button(int id) const;
+    CFlatButton* button(int id) const;
 
     // The buttons' numbers.
     enum Button { Index = 32773, FullPage = 32772, WidePage = 1133, Previous = 1132, Next = 1131 };
@@ -79,7 +79,7 @@ private:
     std::unique_ptr<Folio> m_folio;
     CHelpView* m_view = nullptr;
     QScrollBar* m_scrollBar = nullptr;
-    std::vector<std::pair<int, QPushButton*>> m_buttons;
+    std::vector<std::pair<int, CFlatButton*>> m_buttons;
     int m_page = 1;
     int m_pageCount = 0;
     bool m_wide = false;

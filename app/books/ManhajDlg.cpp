@@ -1,7 +1,8 @@
 #include "ManhajDlg.h"
 
+#include "skins/LinkButton.h"
+
 #include <QPainter>
-#include <QPushButton>
 
 namespace {
 
@@ -23,6 +24,21 @@ constexpr int kRow = 30;
 constexpr int kButtonWidth = 310;
 constexpr int kRowsPerCategory = 7;
 
+// A book's link: its title in the chooser's ink, read from the right.
+QImage titlePicture(const QString& title, const QFont& font)
+{
+    QImage picture(QSize(kButtonWidth, kRow - 2), QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::transparent);
+    QPainter p(&picture);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont f = font;
+    f.setPixelSize(17);
+    p.setFont(f);
+    p.setPen(kInk);
+    p.drawText(picture.rect().adjusted(8, 0, -8, 0), Qt::AlignRight | Qt::AlignAbsolute | Qt::AlignVCenter, title);
+    return picture;
+}
+
 } // namespace
 
 CManhajDlg::CManhajDlg(const books::BookCatalogue& catalogue, QWidget* parent) : QWidget(parent)
@@ -36,15 +52,13 @@ CManhajDlg::CManhajDlg(const books::BookCatalogue& catalogue, QWidget* parent) :
         const int c = list[i].category - 1;
         if (rows[c] >= kRowsPerCategory)
             continue;
-        auto* button = new QPushButton(list[i].title, this);
-        button->setFlat(true);
-        button->setCursor(Qt::PointingHandCursor);
-        button->setStyleSheet(QStringLiteral("QPushButton { color: #14503c; text-align: right; font-size: 17px; padding: 2px 8px; }"
-                                             "QPushButton:hover { color: #a05a00; text-decoration: underline; }"));
-        button->setGeometry(kCategories[c].at.x(), kCategories[c].at.y() + 36 + kRow * rows[c], kButtonWidth, kRow - 2);
+        const QPoint at(kCategories[c].at.x(), kCategories[c].at.y() + 36 + kRow * rows[c]);
+        // The link's number is the book's catalogue index.
+        auto* link = new CLinkButton(titlePicture(list[i].title, font()), at, static_cast<int>(i), this);
+        link->setAccessibleName(list[i].title);
         ++rows[c];
-        connect(button, &QPushButton::clicked, this, [this, index = static_cast<int>(i)] { emit bookChosen(index); });
-        m_buttons.push_back(button);
+        connect(link, &CLinkButton::command, this, &CManhajDlg::bookChosen);
+        m_buttons.push_back(link);
     }
     m_empty = list.empty();
 }
@@ -52,7 +66,7 @@ CManhajDlg::CManhajDlg(const books::BookCatalogue& catalogue, QWidget* parent) :
 void CManhajDlg::showOverview(QPoint centre)
 {
     setGeometry(QRect(centre - QPoint(kSize.width() / 2, kSize.height() / 2), kSize));
-    for (QPushButton* b : m_buttons)
+    for (CLinkButton* b : m_buttons)
         b->show();
     show();
     raise();

@@ -1,7 +1,7 @@
 #pragma once
 // CManhajDlg: the chooser of the catalogue's books, a 740 × 580 panel over
 // the book window that lists the books present under their four
-// categories (tajweed, rules, tafseer, curriculum), one link button a book.
+// categories (tajweed, rules, tafseer, curriculum), one picture link a book.
 
 #include "BookCatalogue.h"
 
@@ -9,7 +9,7 @@
 
 #include <vector>
 
-class QPushButton;
+class CLinkButton;
 
 class CManhajDlg : public QWidget {
     Q_OBJECT
@@ -20,7 +20,7 @@ public:
 
     // Centres the panel on `centre` and shows every book button.
     void showOverview(QPoint centre);
-    const std::vector<QPushButton*>& bookButtons() const { return m_buttons; }
+    const std::vector<CLinkButton*>& bookButtons() const { return m_buttons; }
 
 signals:
     // The book of catalogue index `index` was chosen.
@@ -30,6 +30,6 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    std::vector<QPushButton*> m_buttons;
+    std::vector<CLinkButton*> m_buttons;
     bool m_empty = true;
 };

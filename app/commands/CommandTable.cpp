@@ -15,7 +15,7 @@ constexpr Owner V = Owner::PageView;
 constexpr CommandInfo kCommands[] = {
     {Index, "INDEX", F, QuranOrBookPage},
     {Search, "SEARCH", F, QuranOrBookPage},
-    {Browse, "BROWSE", F, InQuran},
+    {Browse, "BROWSE", F, Always},
     {WidePage, "WIDEPAGE", F, QuranOrBookPage},
     {FullPage, "FULLPAGE", F, QuranOrBookPage},
     {OneAya, "ONEAYA", F, InQuran},

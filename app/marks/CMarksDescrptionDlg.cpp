@@ -3,14 +3,17 @@
 #include "ExampleChoice.h"
 #include "ExampleDrawing.h"
 #include "MarksHost.h"
+#include "commands/CommandTable.h"
 #include "navigation/DialogLook.h"
+#include "skins/BitmapButton.h"
+#include "skins/FlatButton.h"
+#include "skins/SkinLibrary.h"
 
 #include "pixkit/FileException.h"
 #include "qindar/MushafColours.h"
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QPushButton>
 #include <QScreen>
 
 #include <algorithm>
@@ -26,7 +29,8 @@ constexpr int kExampleWidth = 300;
 constexpr int kTextLeft = kMargin + kExampleWidth + 12;
 constexpr int kRowGap = 12;
 constexpr QSize kSpeakSize(20, 20);
-constexpr QSize kMoreSize(32, 18);
+// The room of the "More" button: the narrowest plate, which its caption takes.
+constexpr int kMoreWidth = 64;
 
 QFont titleFont()
 {
@@ -64,25 +68,6 @@ protected:
     }
 };
 
-// The "More" button: a small plate that says so.
-class MoreButton : public QAbstractButton {
-public:
-    explicit MoreButton(QWidget* parent) : QAbstractButton(parent) { setObjectName(QStringLiteral("MOREBTN")); }
-
-protected:
-    void paintEvent(QPaintEvent*) override
-    {
-        QPainter p(this);
-        p.setRenderHint(QPainter::Antialiasing);
-        p.setPen(Qt::NoPen);
-        p.setBrush(isEnabled() ? QColor(isDown() ? kTealBright : kTeal) : QColor(kBarGround).darker(115));
-        p.drawRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 4, 4);
-        p.setPen(isEnabled() ? QColor(kIvory) : QColor(kPage));
-        p.setFont(navigation::dialogFont(11));
-        p.drawText(rect(), Qt::AlignCenter, QStringLiteral("المزيد"));
-    }
-};
-
 QString pageTitle(int page)
 {
     const marks::MarkPage* found = marks::findPage(page);
@@ -96,11 +81,12 @@ CMarksDescrptionDlg::CMarksDescrptionDlg(MarksHost& host, int page, int barTop, 
 {
     if (const marks::MarkPage* found = marks::findPage(page))
         layRows(*found);
-    auto* close = new QPushButton(QStringLiteral("×"), this);
+    // The caption's close button, on the drag strip.
+    const SkinLibrary& skins = SkinLibrary::shared();
+    auto* close = new CFlatButton(skins, QStringLiteral("CLOSE"), cmd::Close, this);
     close->setObjectName(QStringLiteral("TAFCLOSE"));
-    close->setToolTip(QStringLiteral("إغلاق"));
-    close->setGeometry(4, 3, 22, 22);
-    connect(close, &QPushButton::clicked, this, &QDialog::reject);
+    close->setGeometry(QRect(QPoint(8, 7), skins.designSize(QStringLiteral("CLOSEU"))));
+    connect(close, &QAbstractButton::clicked, this, &QDialog::reject);
     // Centred on the main window, its bottom at the marks bar's top (and on
     // the screen).
     QWidget* main = m_host.mainWindow();
@@ -145,8 +131,14 @@ void CMarksDescrptionDlg::addButtons(Row& row)
     const marks::PageRow& r = *row.row;
     const int middle = row.top + kTitleHeight / 2;
     if (r.moreId) {
-        row.more = new MoreButton(this);
-        row.more->setGeometry(QRect(QPoint(kTextLeft, middle - kMoreSize.height() / 2), kMoreSize));
+        // "More": a caption plate in a small face.
+        auto* more = new CMyBitmapButton(QStringLiteral("المزيد"), this);
+        more->setObjectName(QStringLiteral("MOREBTN"));
+        more->setFont(navigation::dialogFont(13));
+        more->setAutoDefault(false);
+        const QSize moreSize = more->sizeHint();
+        more->setGeometry(QRect(QPoint(kTextLeft, middle - moreSize.height() / 2), moreSize));
+        row.more = more;
         const bool ready = m_host.tajweedBookExplains(r.glyphClass);
         row.more->setEnabled(ready);
         row.more->setToolTip(ready ? QStringLiteral("المزيد في كتاب التجويد")
@@ -158,7 +150,7 @@ void CMarksDescrptionDlg::addButtons(Row& row)
     }
     if (r.speakId) {
         row.speak = new SpeakButton(this);
-        row.speak->setGeometry(QRect(QPoint(kTextLeft + kMoreSize.width() + 6, middle - kSpeakSize.height() / 2), kSpeakSize));
+        row.speak->setGeometry(QRect(QPoint(kTextLeft + kMoreWidth + 6, middle - kSpeakSize.height() / 2), kSpeakSize));
         const marks::ExampleChoice choice =
             marks::chooseExample(r, r.file && m_host.exampleFileThere(QString::fromUtf8(r.file)),
                                  [this](int sura, int aya) { return m_host.reciterHasAya(sura, aya); });

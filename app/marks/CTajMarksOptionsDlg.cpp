@@ -4,9 +4,9 @@
 #include "navigation/DialogLook.h"
 
 #include "qindar/SkinPalette.h"
+#include "skins/BitmapButton.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 using namespace skins::palette;
 
@@ -31,12 +31,12 @@ CTajMarksOptionsDlg::CTajMarksOptionsDlg(const marks::MarkMasks& masks, QWidget*
         connect(t, &QAbstractButton::clicked, t, [t] { t->setOn(!t->isOn()); });
         m_toggles.push_back(t);
     }
-    auto* ok = new QPushButton(QStringLiteral("موافق"), this);
+    auto* ok = new CMyBitmapButton(QStringLiteral("موافق"), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
     ok->setGeometry(177, 292, 76, 28);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = new QPushButton(QStringLiteral("إلغاء"), this);
+    auto* cancel = new CMyBitmapButton(QStringLiteral("إلغاء"), this);
     cancel->setObjectName(QStringLiteral("CANCEL"));
     cancel->setGeometry(89, 292, 76, 28);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

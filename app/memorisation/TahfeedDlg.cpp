@@ -1,9 +1,13 @@
 #include "TahfeedDlg.h"
 
+#include "commands/CommandTable.h"
 #include "navigation/DialogLook.h"
 #include "navigation/QuranTables.h"
 
 #include "qindar/SkinPalette.h"
+#include "skins/BitmapButton.h"
+#include "skins/FlatButton.h"
+#include "skins/SkinLibrary.h"
 
 #include <QComboBox>
 #include <QCloseEvent>
@@ -12,7 +16,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPushButton>
 #include <QTimer>
 
 using memorisation::Choices;
@@ -55,7 +58,7 @@ QString CTahfeedDlg::textOf(const char* skinName)
 {
     static const std::pair<const char*, const char*> texts[] = {
         {"THFD_START", "ابدأ"},         {"THFD_STOP", "إيقاف"},       {"THFD_REC", "تسجيل"},
-        {"THFD_REC_USER_STOP", "إيقاف"}, {"THFD_USER_STRT", "استماع"}, {"CLOSE", "×"},
+        {"THFD_REC_USER_STOP", "إيقاف"}, {"THFD_USER_STRT", "استماع"},
     };
     for (const auto& [name, text] : texts)
         if (qstrcmp(name, skinName) == 0)
@@ -114,13 +117,13 @@ void CTahfeedDlg::build()
         time->setAlignment(Qt::AlignCenter);
         time->setStyleSheet(QStringLiteral("QLabel { border: 1px solid %1; }").arg(QColor(skins::palette::kTealLight).name()));
     }
-    m_start = new QPushButton(this);
-    m_record = new QPushButton(this);
-    m_playback = new QPushButton(this);
-    m_close = new QPushButton(textOf("CLOSE"), this);
+    m_start = new CMyBitmapButton(QString(), this);
+    m_record = new CMyBitmapButton(QString(), this);
+    m_playback = new CMyBitmapButton(QString(), this);
+    const SkinLibrary& skins = SkinLibrary::shared();
+    m_close = new CFlatButton(skins, QStringLiteral("CLOSE"), cmd::Close, this);
     m_close->setObjectName(QStringLiteral("CLOSE"));
-    m_close->setFixedSize(24, 24);
-    m_close->setStyleSheet(QStringLiteral("QPushButton { padding: 0; min-height: 0; }"));
+    m_close->setFixedSize(skins.designSize(QStringLiteral("CLOSEU")));
     m_message = new QLabel(this);
     m_message->setStyleSheet(QStringLiteral("QLabel { color: #B00000; }"));
     m_message->setWordWrap(false);
@@ -167,7 +170,7 @@ void CTahfeedDlg::build()
     connect(m_start, &QPushButton::clicked, this, [this] { act(m_session->startOrStop(choices())); });
     connect(m_record, &QPushButton::clicked, this, [this] { act(m_session->recordOrStop(choices())); });
     connect(m_playback, &QPushButton::clicked, this, [this] { act(m_session->playBackOrStop()); });
-    connect(m_close, &QPushButton::clicked, this, &QWidget::close);
+    connect(m_close, &QAbstractButton::clicked, this, &QWidget::close);
 }
 
 void CTahfeedDlg::fillAyas(int sura)
@@ -348,7 +351,7 @@ QComboBox* CTahfeedDlg::box(int control) const
     }
 }
 
-QPushButton* CTahfeedDlg::button(int control) const
+QAbstractButton* CTahfeedDlg::button(int control) const
 {
     switch (control) {
     case Start:

@@ -12,6 +12,8 @@
 
 #include <memory>
 
+class CFlatButton;
+class QAbstractButton;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -59,7 +61,7 @@ public:
     QComboBox* box(int control) const;
     QComboBox* fromSegmentBox() const { return m_fromSegment; }
     QComboBox* toSegmentBox() const { return m_toSegment; }
-    QPushButton* button(int control) const;
+    QAbstractButton* button(int control) const;
     QLabel* timeField(int control) const;
     // The last step's one-line message, empty when it went through.
     QString message() const;
@@ -102,7 +104,7 @@ private:
     QPushButton* m_start = nullptr;
     QPushButton* m_record = nullptr;
     QPushButton* m_playback = nullptr;
-    QPushButton* m_close = nullptr;
+    CFlatButton* m_close = nullptr;
     QLabel* m_message = nullptr;
     QString m_messageText;
     QTimer* m_seconds = nullptr;

@@ -4,11 +4,11 @@
 #include "IndexRowDelegate.h"
 #include "QuranTables.h"
 #include "qindar/SkinPalette.h"
+#include "skins/BitmapButton.h"
 
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
-#include <QPushButton>
 
 #include <array>
 #include <numeric>
@@ -105,12 +105,12 @@ CIndexDialog::CIndexDialog(const QuranTables& tables, ViewLayout layout, AyaLoca
     m_list->setItemDelegate(m_rows);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CIndexDialog::goToSelection);
 
-    auto* go = new QPushButton(QStringLiteral("انتقال"), this);
+    auto* go = new CMyBitmapButton(QStringLiteral("انتقال"), this);
     go->setObjectName(QStringLiteral("GOTOSEL"));
     go->setGeometry(kColumnsRight - 110, kHeight - 42, 110, 30);
     go->setDefault(true);
     connect(go, &QPushButton::clicked, this, &CIndexDialog::goToSelection);
-    auto* close = new QPushButton(QStringLiteral("إغلاق"), this);
+    auto* close = new CMyBitmapButton(QStringLiteral("إغلاق"), this);
     close->setObjectName(QStringLiteral("DLGCLOSE"));
     close->setGeometry(kListX + 1, kHeight - 42, 110, 30);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
@@ -122,7 +122,7 @@ QWidget* CIndexDialog::makeColumnButtons()
 {
     return columnRow(this, kSuraColumns, [this](std::size_t c, QWidget* row) {
         const ColumnButton& b = kColumnButtons[c];
-        auto* button = new QPushButton(QString::fromUtf8(b.caption), row);
+        auto* button = new CMyBitmapButton(QString::fromUtf8(b.caption), row);
         button->setObjectName(QString::fromLatin1(b.name));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, column = b.column] { sortBy(column); });

@@ -2,11 +2,11 @@
 
 #include "DialogLook.h"
 #include "qindar/SkinPalette.h"
+#include "skins/BitmapButton.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QPainter>
 
 using namespace skins::palette;
@@ -38,10 +38,10 @@ void NavigationDialog::addField(QGridLayout* grid, int row, const QString& label
 
 QPushButton* NavigationDialog::addGoAndCancel(QGridLayout* grid, int row)
 {
-    auto* go = new QPushButton(QStringLiteral("انتقال"), this);
+    auto* go = new CMyBitmapButton(QStringLiteral("انتقال"), this);
     go->setObjectName(QStringLiteral("GOTOSEL"));
     go->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("إلغاء"), this);
+    auto* cancel = new CMyBitmapButton(QStringLiteral("إلغاء"), this);
     cancel->setObjectName(QStringLiteral("CANCEL"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -1,6 +1,7 @@
 #include "CReciterOptions.h"
 
 #include "OptionsHost.h"
+#include "skins/BitmapButton.h"
 #include "skins/KLSlider.h"
 #include "skins/TriStateButton.h"
 #include "skins/TriStateGroup.h"
@@ -10,7 +11,6 @@
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using options::kFirstReciter;
@@ -37,7 +37,7 @@ CReciterOptions::CReciterOptions(ReaderOptionsHost& host, const SkinLibrary& ski
         reciterGroup->addButton(radio, id);
         auto* label = new QLabel(this);
         label->setObjectName(QStringLiteral("folder%1").arg(id));
-        auto* choose = new QPushButton(QStringLiteral("اختيار المجلد..."), this);
+        auto* choose = new CMyBitmapButton(QStringLiteral("اختيار المجلد..."), this);
         choose->setObjectName(QStringLiteral("choose%1").arg(id));
         choose->setAutoDefault(false);
         connect(choose, &QPushButton::clicked, this, [this, id] { chooseFolder(id); });
@@ -60,7 +60,7 @@ CReciterOptions::CReciterOptions(ReaderOptionsHost& host, const SkinLibrary& ski
     m_volume->setValue(options::sliderPosition(host.volume()));
     m_volume->setAccessibleName(QStringLiteral("مستوى الصوت"));
     connect(m_volume, &CKLSlider::moved, this, [this](int position) { m_host.setVolume(options::volumeAt(position)); });
-    auto* test = new QPushButton(QStringLiteral("تجربة الصوت"), this);
+    auto* test = new CMyBitmapButton(QStringLiteral("تجربة الصوت"), this);
     test->setObjectName(QStringLiteral("VOLTEST"));
     test->setAutoDefault(false);
     connect(test, &QPushButton::clicked, this, [this] {

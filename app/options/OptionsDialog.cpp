@@ -1,8 +1,8 @@
 #include "OptionsDialog.h"
+#include "skins/BitmapButton.h"
 
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 OptionsDialog::OptionsDialog(const QString& title, QWidget* parent) : NavigationDialog(title, parent)
@@ -22,11 +22,11 @@ QGroupBox* OptionsDialog::addGroup(const QString& title, QLayout* inside, QBoxLa
 
 void OptionsDialog::addOkAndCancel()
 {
-    auto* ok = new QPushButton(QStringLiteral("موافق"), this);
+    auto* ok = new CMyBitmapButton(QStringLiteral("موافق"), this);
     ok->setObjectName(QStringLiteral("OK"));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* cancel = new QPushButton(QStringLiteral("إلغاء"), this);
+    auto* cancel = new CMyBitmapButton(QStringLiteral("إلغاء"), this);
     cancel->setObjectName(QStringLiteral("CANCEL"));
     cancel->setAutoDefault(false);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);

@@ -4,14 +4,14 @@
 #include "navigation/DialogLook.h"
 #include "navigation/JusuNumberComboBox.h"
 #include "navigation/QuranTables.h"
-#include "skins/SkinButton.h"
+#include "skins/BitmapButton.h"
+#include "skins/FlatButton.h"
 #include "skins/SkinLibrary.h"
 #include "navigation/SuraComboBox.h"
 #include "ViewGeometry.h"
 
 #include <QComboBox>
 #include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
 
 using namespace pageview;
@@ -52,24 +52,21 @@ NavigationBar::NavigationBar(QWidget* view, const QuranTables& tables, const Ski
     m_previousJuz = button(cmd::PreviousJuz);
     m_nextPage = button(cmd::NextPage);
     m_previousPage = button(cmd::PreviousPage);
-    m_nextSura->setToolTip(QString::fromUtf8("السورة التالية"));
-    m_previousSura->setToolTip(QString::fromUtf8("السورة السابقة"));
-    m_nextPage->setToolTip(QString::fromUtf8("الصفحة التالية"));
-    m_previousPage->setToolTip(QString::fromUtf8("الصفحة السابقة"));
     listJuz();
 
-    for (QLabel** label : {&m_suraLabel, &m_juzLabel, &m_pageLabel}) {
-        *label = new QLabel(view);
-        (*label)->setAlignment(Qt::AlignCenter);
+    // The labels are captions on plates that show and do nothing.
+    for (CMyBitmapButton** label : {&m_suraLabel, &m_juzLabel, &m_pageLabel}) {
+        *label = new CMyBitmapButton(m_skins, QString(), view);
         (*label)->setFont(QFont(QStringLiteral("Qindar Dialog")));
-        (*label)->setStyleSheet(QStringLiteral("QLabel { color: #1F5C58; background: #FFFFE6; }"));
+        (*label)->setFocusPolicy(Qt::NoFocus);
+        (*label)->setAttribute(Qt::WA_TransparentForMouseEvents);
         (*label)->hide();
     }
 }
 
-SkinButton* NavigationBar::button(int id)
+CFlatButton* NavigationBar::button(int id)
 {
-    auto* b = new SkinButton(m_skins, QString::fromLatin1(cmd::skinOf(id)), id, m_view);
+    auto* b = new CFlatButton(m_skins, QString::fromLatin1(cmd::skinOf(id)), id, m_view);
     b->setFocusPolicy(Qt::NoFocus);
     connect(b, &QAbstractButton::clicked, this, [this, id] { emit command(id); });
     return b;
@@ -185,7 +182,7 @@ void NavigationBar::place(int layout, bool hints, double s, int originX, int can
     m_juzLabel->setGeometry(right - 208 - px(70, s), 0, 90, 17);
     m_suraLabel->setGeometry(right - 110 - px(70, s), 0, 100, 17);
     m_pageLabel->setGeometry(right - 58 - px(290, s), 0, 40, 17);
-    for (QLabel* label : {m_suraLabel, m_juzLabel, m_pageLabel})
+    for (CMyBitmapButton* label : {m_suraLabel, m_juzLabel, m_pageLabel})
         label->setVisible(facing && m_visible);
 }
 

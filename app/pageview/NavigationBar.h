@@ -11,11 +11,11 @@
 
 class CJusuNumberComboBox;
 class CSuraComboBox;
-class QLabel;
 class QLineEdit;
 class QWidget;
 class QuranTables;
-class SkinButton;
+class CFlatButton;
+class CMyBitmapButton;
 class SkinLibrary;
 
 class NavigationBar : public QObject {
@@ -60,7 +60,7 @@ protected:
 
 private:
     // The button of command `id`, with the command table's skin.
-    SkinButton* button(int id);
+    CFlatButton* button(int id);
 
     QWidget* m_view;
     const QuranTables& m_tables;
@@ -68,15 +68,15 @@ private:
     CSuraComboBox* m_suras = nullptr;
     CJusuNumberComboBox* m_juz = nullptr;
     QLineEdit* m_page = nullptr;
-    SkinButton* m_nextSura = nullptr;
-    SkinButton* m_previousSura = nullptr;
-    SkinButton* m_nextJuz = nullptr;
-    SkinButton* m_previousJuz = nullptr;
-    SkinButton* m_nextPage = nullptr;
-    SkinButton* m_previousPage = nullptr;
-    QLabel* m_suraLabel = nullptr;
-    QLabel* m_juzLabel = nullptr;
-    QLabel* m_pageLabel = nullptr;
+    CFlatButton* m_nextSura = nullptr;
+    CFlatButton* m_previousSura = nullptr;
+    CFlatButton* m_nextJuz = nullptr;
+    CFlatButton* m_previousJuz = nullptr;
+    CFlatButton* m_nextPage = nullptr;
+    CFlatButton* m_previousPage = nullptr;
+    CMyBitmapButton* m_suraLabel = nullptr;
+    CMyBitmapButton* m_juzLabel = nullptr;
+    CMyBitmapButton* m_pageLabel = nullptr;
     std::function<bool()> m_typingAllowed = [] { return true; };
     bool m_visible = true;
     bool m_enabled = true;

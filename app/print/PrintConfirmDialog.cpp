@@ -1,10 +1,10 @@
 #include "PrintConfirmDialog.h"
 
 #include "qindar/SkinPalette.h"
+#include "skins/BitmapButton.h"
 #include "skins/DialogDrag.h"
 
 #include <QPainter>
-#include <QPushButton>
 
 namespace print {
 
@@ -17,14 +17,6 @@ QColor colour(skins::palette::Rgb c)
     return QColor(skins::palette::red(c), skins::palette::green(c), skins::palette::blue(c));
 }
 
-QString plateStyle()
-{
-    return QStringLiteral("QPushButton { background: %1; color: %2; border: 1px solid %3; border-radius: 4px; }"
-                          " QPushButton:hover, QPushButton:focus { background: %4; }")
-        .arg(colour(skins::palette::kTealLight).name(), colour(skins::palette::kPage).name(), colour(skins::palette::kTealDeep).name(),
-             colour(skins::palette::kTealBright).name());
-}
-
 } // namespace
 
 PrintConfirmDialog::PrintConfirmDialog(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -32,13 +24,14 @@ PrintConfirmDialog::PrintConfirmDialog(QWidget* parent) : QDialog(parent, Qt::Di
     setWindowTitle(QString::fromUtf8("طباعة"));
     setLayoutDirection(Qt::RightToLeft);
     setFixedSize(330, 120);
-    m_ok = new QPushButton(QString::fromUtf8("موافق"), this);
-    m_cancel = new QPushButton(QString::fromUtf8("إلغاء"), this);
-    // Placed as drawn, whatever the layout direction would make of them.
-    m_ok->setGeometry(170, 83, 75, 23);
-    m_cancel->setGeometry(88, 83, 75, 23);
+    m_ok = new CMyBitmapButton(QString::fromUtf8("موافق"), this);
+    m_cancel = new CMyBitmapButton(QString::fromUtf8("إلغاء"), this);
+    // Placed as drawn, whatever the layout direction would make of them,
+    // each on its plate's size.
+    m_ok->move(170, 83);
+    m_cancel->move(88, 83);
     for (QPushButton* b : {m_ok, m_cancel})
-        b->setStyleSheet(plateStyle());
+        b->resize(b->sizeHint());
     m_ok->setDefault(true);
     connect(m_ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);

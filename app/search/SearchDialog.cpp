@@ -6,6 +6,7 @@
 
 #include "navigation/DialogLook.h"
 #include "navigation/QuranTables.h"
+#include "skins/BitmapButton.h"
 #include "skins/TriStateButton.h"
 
 #include <QGridLayout>
@@ -14,7 +15,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 using search::Scope;
@@ -104,7 +104,7 @@ CSearchDialog::CSearchDialog(SearchHost& host, QWidget* parent)
                                                   {QLatin1Char('&'), QStringLiteral("مطابقة اي حرف داخل الكلمة")},
                                                   {QLatin1Char(':'), QStringLiteral("مطابقة اي حركة")}};
     for (const auto& [c, label] : specials) {
-        auto* button = new QPushButton(QString(c) + QStringLiteral("  ") + label, specialBox);
+        auto* button = new CMyBitmapButton(QString(c) + QStringLiteral("  ") + label, specialBox);
         button->setAutoDefault(false);
         button->setFocusPolicy(Qt::NoFocus); // the text field keeps its caret and selection
         connect(button, &QPushButton::clicked, this, [this, c] { insertSpecial(c); });
@@ -114,13 +114,13 @@ CSearchDialog::CSearchDialog(SearchHost& host, QWidget* parent)
     top->addLayout(groups);
 
     auto* buttons = new QHBoxLayout;
-    auto* searchButton = new QPushButton(QStringLiteral("بحث"), this);
+    auto* searchButton = new CMyBitmapButton(QStringLiteral("بحث"), this);
     searchButton->setObjectName(QStringLiteral("search"));
     searchButton->setDefault(true);
-    m_previous = new QPushButton(QStringLiteral("النتائج السابقة"), this);
+    m_previous = new CMyBitmapButton(QStringLiteral("النتائج السابقة"), this);
     m_previous->setObjectName(QStringLiteral("previous"));
     m_previous->setAutoDefault(false);
-    auto* close = new QPushButton(QStringLiteral("اغلاق"), this);
+    auto* close = new CMyBitmapButton(QStringLiteral("اغلاق"), this);
     close->setAutoDefault(false);
     buttons->addWidget(searchButton);
     buttons->addWidget(m_previous);

@@ -7,6 +7,7 @@
 #include "navigation/QuranTables.h"
 #include "pageview/AyaView.h"
 #include "pageview/MTSQTEngine.h"
+#include "skins/BitmapButton.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -17,7 +18,6 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMessageBox>
-#include <QPushButton>
 #include <QTimer>
 #include <QVBoxLayout>
 
@@ -61,11 +61,11 @@ CSearchResultsDlg::CSearchResultsDlg(SearchHost& host, const search::SearchReque
     top->addWidget(m_list, 1);
 
     auto* buttons = new QHBoxLayout;
-    m_go = new QPushButton(QStringLiteral("انتقال"), this);
+    m_go = new CMyBitmapButton(QStringLiteral("انتقال"), this);
     m_go->setObjectName(QStringLiteral("go"));
-    auto* saveButton = new QPushButton(QStringLiteral("حفظ"), this);
-    auto* copyButton = new QPushButton(QStringLiteral("نسخ"), this);
-    auto* close = new QPushButton(QStringLiteral("اغلاق"), this);
+    QPushButton* saveButton = new CMyBitmapButton(QStringLiteral("حفظ"), this);
+    QPushButton* copyButton = new CMyBitmapButton(QStringLiteral("نسخ"), this);
+    QPushButton* close = new CMyBitmapButton(QStringLiteral("اغلاق"), this);
     for (QPushButton* b : {m_go, saveButton, copyButton, close}) {
         b->setAutoDefault(false);
         buttons->addWidget(b);

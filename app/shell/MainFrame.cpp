@@ -11,7 +11,7 @@
 #include "navigation/IndexBackdrop.h"
 #include "navigation/IndexDialog.h"
 #include "BrowseMenu.h"
-#include "skins/SkinButton.h"
+#include "skins/FlatButton.h"
 #include "skins/SkinLibrary.h"
 #include "Strings.h"
 #include "tafseer/TafseerReader.h"
@@ -104,15 +104,16 @@ MainFrame::~MainFrame()
 void MainFrame::createButtons()
 {
     for (const shell::ToolButton& b : shell::toolButtons()) {
-        auto* button = new SkinButton(m_skins, QString::fromLatin1(b.name), b.id, this);
+        auto* button = new CFlatButton(m_skins, QString::fromLatin1(b.name), b.id, this);
         button->setToolTip(shell::text(b.id));
         button->setEnabled(enabled(b.id));
         button->setVisible(b.shownAtStart);
         connect(button, &QAbstractButton::clicked, this, [this, id = b.id] { command(id); });
+        connect(button, &CFlatButton::focusMoveAsked, this, &MainFrame::moveFocusFrom);
         m_buttons[b.id] = button;
     }
     for (const shell::CaptionButton& c : shell::captionButtons(0)) {
-        auto* button = new SkinButton(m_skins, QString::fromLatin1(c.name), c.id, this);
+        auto* button = new CFlatButton(m_skins, QString::fromLatin1(c.name), c.id, this);
         button->setToolTip(shell::text(c.id));
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QAbstractButton::clicked, this, [this, id = c.id] { command(id); });
@@ -121,7 +122,7 @@ void MainFrame::createButtons()
     showButtonStates();
 }
 
-SkinButton* MainFrame::button(int id) const
+CFlatButton* MainFrame::button(int id) const
 {
     const auto found = m_buttons.find(id);
     return found == m_buttons.end() ? nullptr : found->second;
@@ -226,13 +227,9 @@ void MainFrame::command(int id)
         dialog.exec();
         break;
     }
-    case cmd::Browse: {
-        // Below the button, right-aligned with it.
-        QMenu* menu = browseMenu(commandState().mode);
-        const QRect b = m_buttons[cmd::Browse]->geometry();
-        menu->popup(mapToGlobal(QPoint(b.right() - menu->sizeHint().width(), b.bottom())));
+    case cmd::Browse:
+        openButtonMenu(cmd::Browse, browseMenu(commandState().mode));
         break;
-    }
     case cmd::AddBookmark:
         addQuranBookmark();
         break;
@@ -288,16 +285,41 @@ void MainFrame::command(int id)
 
 void MainFrame::openOptionsMenu()
 {
-    // Left of the button, its top at the button's: the menu reads its
-    // commands' enabled rules afresh each time.
+    // The menu reads its commands' enabled rules afresh each time.
     delete m_optionsMenu;
     m_optionsMenu = new QMenu(this);
     for (int id : {cmd::TajweedOptions, cmd::ReaderOptions, cmd::ViewOptions}) {
         QAction* action = m_optionsMenu->addAction(shell::text(id), this, [this, id] { command(id); });
         action->setEnabled(enabled(id));
     }
-    const QRect b = m_buttons[cmd::Options]->geometry();
-    m_optionsMenu->popup(mapToGlobal(QPoint(b.left() - m_optionsMenu->sizeHint().width(), b.top())));
+    openButtonMenu(cmd::Options, m_optionsMenu);
+}
+
+void MainFrame::openButtonMenu(int id, QMenu* menu)
+{
+    // The button shows pressed while its menu is open, and after a press
+    // that opens none, until it loses the focus.
+    CFlatButton* button = m_buttons[id];
+    button->setMenuOpen(true);
+    if (!menu)
+        return;
+    // Below the button, the menu's right edge six pixels left of it.
+    const QRect b = button->geometry();
+    menu->popup(mapToGlobal(QPoint(b.left() - 6 - menu->sizeHint().width(), b.bottom())));
+}
+
+void MainFrame::moveFocusFrom(int id, bool down)
+{
+    // The next button along the column that can take the focus.
+    int target = id;
+    for (std::size_t step = 0; step < m_buttons.size(); ++step) {
+        target = shell::focusTarget(m_mode, target, down);
+        const auto found = m_buttons.find(target);
+        if (found != m_buttons.end() && found->second->isVisible() && found->second->isEnabled()) {
+            found->second->setFocus(Qt::TabFocusReason);
+            return;
+        }
+    }
 }
 
 void MainFrame::openGoToAya()

@@ -36,7 +36,7 @@ class CBooksView;
 class CManhajDlg;
 class Folio;
 class FolioBookEngine;
-class SkinButton;
+class CFlatButton;
 class SkinLibrary;
 class QComboBox;
 class QMenu;
@@ -101,7 +101,7 @@ public:
 
     PageView& pageView() { return *m_view; }
     MTSQTEngine& renderer() override { return m_renderer; }
-    SkinButton* button(int id) const;
+    CFlatButton* button(int id) const;
     // The settings as they stand now, for saving.
     shell::Settings currentSettings() const;
     short commandLine() const { return m_commandLine; }
@@ -155,7 +155,8 @@ public:
     const shell::BookmarkLists& bookmarks() const { return m_settings.bookmarks; }
     shell::BookmarkMenu* bookmarkMenu(shell::BookmarkListId list) const;
     // The browse menu that BROWSE opens in `mode`: the Qur'an's, or a
-    // book's (memorisation 0, tajweed 1, ministry books 5 and 6).
+    // book's (memorisation 0, tajweed 1, ministry books 5 and 6); none in
+    // the curriculum (2).
     QMenu* browseMenu(int mode) const;
     // Prints what the view shows, as PRINT does once the reader confirms.
     bool printShownPages(const print::PrintTarget& target = {});
@@ -276,6 +277,10 @@ private:
     void createMarksBar();
     void openMarksOptions();
     void openOptionsMenu();
+    // Opens `menu` (none: nothing opens) below the menu button `id`.
+    void openButtonMenu(int id, QMenu* menu);
+    // Up or down on tool button `id`: the focus moves along the column.
+    void moveFocusFrom(int id, bool down);
     void openReaderOptions();
     void openViewOptions();
     // Whether a notification belongs to an example being recited (it is
@@ -294,7 +299,7 @@ private:
     Voxline m_voxline;
     MTSQTEngine m_renderer;
     PageView* m_view = nullptr;
-    std::map<int, SkinButton*> m_buttons;
+    std::map<int, CFlatButton*> m_buttons;
     QMenu* m_helpMenu = nullptr;
     QMenu* m_browseMenu = nullptr;
     std::map<int, QMenu*> m_bookBrowseMenus; // by mode

@@ -74,6 +74,9 @@ shell::BookmarkMenu* MainFrame::bookmarkMenu(shell::BookmarkListId list) const
 
 QMenu* MainFrame::browseMenu(int mode) const
 {
+    // The curriculum has no browse menu.
+    if (mode == books::CurriculumMode)
+        return nullptr;
     const auto found = m_bookBrowseMenus.find(mode);
     return found == m_bookBrowseMenus.end() ? m_browseMenu : found->second;
 }

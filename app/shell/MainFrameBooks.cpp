@@ -17,8 +17,8 @@
 #include "navigation/GotoPageDlg.h"
 #include "navigation/SelectorComboBox.h"
 #include "pageview/FolioBookEngine.h"
+#include "skins/FlatButton.h"
 #include "skins/KLEdit.h"
-#include "skins/SkinButton.h"
 #include "SoundFailure.h"
 #include "ToolColumn.h"
 
@@ -335,7 +335,7 @@ void MainFrame::placeBookColumn()
     const shell::BookColumn column = shell::bookColumn(m_mode, reads, width());
     for (const shell::ToolButton& b : shell::toolButtons()) {
         const auto at = column.buttons.find(b.id);
-        SkinButton* button = m_buttons[b.id];
+        CFlatButton* button = m_buttons[b.id];
         button->setVisible(at != column.buttons.end());
         if (at != column.buttons.end())
             button->setGeometry(at->second);

@@ -7,7 +7,7 @@
 
 #include "memorisation/TahfeedDlg.h"
 #include "navigation/GotoPageDlg.h"
-#include "skins/SkinButton.h"
+#include "skins/FlatButton.h"
 
 #include <QDir>
 

@@ -5,6 +5,7 @@
 #include "MainFrame.h"
 
 #include "print/PrintConfirmDialog.h"
+#include "skins/BitmapButton.h"
 
 #include "pixkit/FileException.h"
 #include "qalora/PdfPages.h"
@@ -35,7 +36,9 @@ public:
         m_last->setValue(last);
         form->addRow(QString::fromUtf8("من الصفحة"), m_first);
         form->addRow(QString::fromUtf8("الى الصفحة"), m_last);
-        auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+        auto* buttons = new QDialogButtonBox(this);
+        buttons->addButton(new CMyBitmapButton(QString::fromUtf8("موافق"), this), QDialogButtonBox::AcceptRole);
+        buttons->addButton(new CMyBitmapButton(QString::fromUtf8("إلغاء"), this), QDialogButtonBox::RejectRole);
         connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
         connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
         form->addRow(buttons);

@@ -8,8 +8,8 @@
 #include "MainFrame.h"
 
 #include "memorisation/TahfeedDlg.h"
+#include "skins/FlatButton.h"
 #include "skins/KLEdit.h"
-#include "skins/SkinButton.h"
 #include "SoundFailure.h"
 #include "Strings.h"
 
@@ -96,7 +96,7 @@ void MainFrame::showPlayButton(bool pause)
 
 void MainFrame::tellReader(const QString& line)
 {
-    SkinButton* button = m_buttons[cmd::Play];
+    CFlatButton* button = m_buttons[cmd::Play];
     button->setToolTip(line.isEmpty() ? shell::text(cmd::Play) : line);
     if (!line.isEmpty() && isVisible())
         QToolTip::showText(button->mapToGlobal(QPoint(0, button->height())), line, button);

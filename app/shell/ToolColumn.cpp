@@ -2,6 +2,8 @@
 
 #include "commands/CommandTable.h"
 
+#include <span>
+
 namespace shell {
 
 namespace {
@@ -86,6 +88,30 @@ bool inBookSet(int id)
     default:
         return false;
     }
+}
+
+int focusTarget(int mode, int id, bool down)
+{
+    if (mode == cmd::kQuranMode) {
+        if (down)
+            return id >= cmd::Options ? cmd::Index : id + 1;
+        return id > cmd::Index && id <= cmd::Options ? id - 1 : cmd::Options;
+    }
+    struct Step {
+        int from;
+        int to;
+    };
+    static constexpr Step kDown[] = {{cmd::FullPage, cmd::MemorisationBook}, {cmd::MinistryBooks, cmd::Quran},
+                                     {cmd::Quran, cmd::Print},              {cmd::Print, cmd::BookNextPage},
+                                     {cmd::BookPreviousPage, cmd::Index}};
+    static constexpr Step kUp[] = {{cmd::MemorisationBook, cmd::FullPage}, {cmd::Quran, cmd::MinistryBooks},
+                                   {cmd::Print, cmd::Quran},               {cmd::BookNextPage, cmd::Print}};
+    if (!down && id <= cmd::Index)
+        return cmd::BookPreviousPage;
+    for (const Step& s : down ? std::span<const Step>(kDown) : std::span<const Step>(kUp))
+        if (s.from == id)
+            return s.to;
+    return down ? id + 1 : id - 1;
 }
 
 BookColumn bookColumn(int mode, bool readButtons, int right)

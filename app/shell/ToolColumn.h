@@ -37,6 +37,12 @@ BookColumn bookColumn(int mode, bool readButtons, int right);
 // Whether tool button `id` stays in the column while a book is shown.
 bool inBookSet(int id);
 
+// The tool button that up (`down` false) or down on tool button `id` moves
+// the focus to in `mode`: the Qur'an mode's column wraps from OPTIONS to
+// INDEX, the book modes' runs INDEX … FULLPAGE, the three books, QINDAR,
+// PRINT and the two page buttons.
+int focusTarget(int mode, int id, bool down);
+
 struct CaptionButton {
     int id = 0;
     const char* name = "";

@@ -22,6 +22,7 @@ struct FaceStyle {
     int sheenAlpha;
     QRgb ink;        // the icon's colour
     bool ring;       // the focus ring inside the outline
+    double opacity = 1; // of the whole face
 };
 
 const FaceStyle& styleOf(ButtonState state)
@@ -30,6 +31,8 @@ const FaceStyle& styleOf(ButtonState state)
     static const FaceStyle down{kGoldLight, kGold, kGoldDeep, 1, kGoldDeep, 110, kTealDeep, false};
     static const FaceStyle focus{kTealBright, kTealLight, kGoldLight, 1.5, kPage, 80, kPage, false};
     static const FaceStyle downFocus{kGoldLight, kGold, kGoldDeep, 1, kGoldDeep, 110, kTealDeep, true};
+    // Disabled: the plate at rest, flat and faded into what is behind it.
+    static const FaceStyle disabled{kTealLight, kTealLight, kTealDeep, 1, kPage, 0, kIvory, false, 0.4};
     switch (state) {
     case ButtonState::Down:
         return down;
@@ -37,6 +40,8 @@ const FaceStyle& styleOf(ButtonState state)
         return focus;
     case ButtonState::DownFocus:
         return downFocus;
+    case ButtonState::Disabled:
+        return disabled;
     case ButtonState::Up:
         break;
     }
@@ -71,6 +76,7 @@ QImage face(QSvgRenderer& drawing, const FaceStyle& style, QSize size, const QPa
     image.fill(Qt::transparent);
     QPainter p(&image);
     p.setRenderHint(QPainter::Antialiasing);
+    p.setOpacity(style.opacity);
     p.scale(size.width() / design.width(), size.height() / design.height());
     const QRectF bounds = shape.boundingRect();
     QLinearGradient fill(bounds.topLeft(), bounds.bottomLeft());
@@ -98,6 +104,28 @@ QImage face(QSvgRenderer& drawing, const FaceStyle& style, QSize size, const QPa
 }
 
 } // namespace
+
+QRgb inkOf(ButtonState state)
+{
+    return styleOf(state).ink;
+}
+
+void drawCaption(QPainter& p, const QRect& plate, const QString& caption, ButtonState state)
+{
+    // A plate placed narrower than its caption asks for still keeps the
+    // caption off its lozenges, which end 11 pixels in; one too small for
+    // them lends the caption its whole width.
+    constexpr int kLozengeEnd = 11;
+    const int room = plate.width() > 4 * kLozengeEnd ? plate.width() - 2 * kLozengeEnd : plate.width();
+    // On a disabled plate, which is faded, an ivory caption would vanish:
+    // it is written in a greyed deep teal.
+    const bool disabled = state == ButtonState::Disabled;
+    QColor ink = QColor::fromRgb(disabled ? kTealDeep : inkOf(state));
+    if (disabled)
+        ink.setAlphaF(0.55f);
+    p.setPen(ink);
+    p.drawText(plate, Qt::AlignCenter | Qt::TextSingleLine, p.fontMetrics().elidedText(caption, Qt::ElideRight, room));
+}
 
 QImage toolButtonFace(QSvgRenderer& icon, ButtonState state, QSize size)
 {

@@ -50,6 +50,12 @@ SkinLibrary::SkinLibrary() : m_recent(kRecentBytes)
 
 SkinLibrary::~SkinLibrary() = default;
 
+const SkinLibrary& SkinLibrary::shared()
+{
+    static const SkinLibrary library;
+    return library;
+}
+
 QSvgRenderer* SkinLibrary::drawing(const QString& path) const
 {
     const auto found = m_drawings.find(path);
@@ -60,6 +66,17 @@ bool SkinLibrary::hasImage(const QString& name) const
 {
     const std::optional<ImageName> parsed = parseImageName(name);
     return parsed && drawing(parsed->drawing);
+}
+
+QString SkinLibrary::stateImage(const QString& base, bool enabled, bool down, bool focused) const
+{
+    if (!enabled && hasImage(base + QLatin1Char('X')))
+        return base + QLatin1Char('X');
+    const QString rest = base + QLatin1Char(down ? 'D' : 'U');
+    if (!enabled || !focused)
+        return rest;
+    const QString focus = base + (down ? QStringLiteral("DF") : QStringLiteral("F"));
+    return hasImage(focus) ? focus : rest;
 }
 
 QSize SkinLibrary::designSize(const QString& name) const
@@ -122,6 +139,11 @@ QImage SkinLibrary::cached(const QString& key, const std::function<QImage()>& ma
 QStringList SkinLibrary::buttonNames()
 {
     return toolButtonNames();
+}
+
+QStringList SkinLibrary::plateNames()
+{
+    return skins::plateNames();
 }
 
 QStringList SkinLibrary::captionButtonNames()

@@ -28,11 +28,21 @@ public:
     SkinLibrary(const SkinLibrary&) = delete;
     SkinLibrary& operator=(const SkinLibrary&) = delete;
 
+    // The library of the dialogs' buttons, made at its first use: the
+    // dialogs are made in many places that the frame's library does not reach.
+    static const SkinLibrary& shared();
+
     // The image `name` drawn at `size`, or a null image for a name the
     // skin does not know or an empty size. Edges and faces stretch to the
     // size; the splash and the frame pieces are drawn to fill it.
     QImage image(const QString& name, QSize size) const;
     bool hasImage(const QString& name) const;
+
+    // The image a button of base name `base` shows: X disabled, DF down
+    // (pressed or on) with the focus, D down, F with the focus or under the
+    // pointer, U at rest. A state the base lacks falls back to D or U, so
+    // that the caption buttons, which have only those, show them.
+    QString stateImage(const QString& base, bool enabled, bool down, bool focused) const;
 
     // The size the image `name` is drawn for (a tool button 40 × 30 or
     // 20 × 30, a caption button 14 × 14, the splash 800 × 600, a frame
@@ -45,9 +55,10 @@ public:
     QImage frame(const QString& baseName, QSize size) const;
     QSize frameDesignSize(const QString& baseName) const;
 
-    // The base names of the tool buttons, the caption buttons, the frame
-    // pieces and the page frames.
+    // The base names of the tool buttons, the dialogs' plates (narrowest
+    // first), the caption buttons, the frame pieces and the page frames.
     static QStringList buttonNames();
+    static QStringList plateNames();
     static QStringList captionButtonNames();
     static QStringList framePieceNames();
     static QStringList frameNames();

@@ -11,10 +11,11 @@ struct Suffix {
     ButtonState state;
 };
 
-// The states a tool button's name may end in; a name is a known base name
-// and one of them.
+// The states a tool button's or a plate's name may end in; a name is a
+// known base name and one of them.
 constexpr Suffix kToolSuffixes[] = {
     {"DF", ButtonState::DownFocus},
+    {"X", ButtonState::Disabled},
     {"U", ButtonState::Up},
     {"D", ButtonState::Down},
     {"F", ButtonState::Focus},
@@ -53,6 +54,12 @@ const QStringList& toolButtonNames()
         "NEXTSURA", "PREVSURA", "NEXTJUSU", "PREVJUSU", "NEXTSURAFACING", "PREVSURAFACING", "NEXTJUSUFACING",
         "PREVJUSUFACING",
     };
+    return names;
+}
+
+const QStringList& plateNames()
+{
+    static const QStringList names = {"PLATE64", "PLATE96", "PLATE128", "PLATE176"};
     return names;
 }
 
@@ -103,6 +110,8 @@ std::optional<ImageName> parseImageName(const QString& name)
 {
     if (auto tool = buttonState(name, toolButtonNames(), kToolSuffixes, DrawingKind::ToolButton, "buttons/"))
         return tool;
+    if (auto plate = buttonState(name, plateNames(), kToolSuffixes, DrawingKind::ToolButton, "plates/"))
+        return plate;
     if (auto caption = buttonState(name, captionButtonNames(), kCaptionSuffixes, DrawingKind::CaptionButton, "caption/"))
         return caption;
     if (framePieceNames().contains(name))

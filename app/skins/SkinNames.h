@@ -1,8 +1,9 @@
 #pragma once
 // The names the program asks the skin for, and where each one's drawing is:
-// a tool button's four states and a caption button's two share one drawing
-// (the icon or glyph) and differ in the face made around it; the frame
-// pieces, the splash and the page frames are drawings of their own.
+// a tool button's five states, a dialog plate's five and a caption button's
+// two share one drawing (the icon, the plate's ornament or the glyph) and
+// differ in the face made around it; the frame pieces, the splash and the
+// page frames are drawings of their own.
 
 #include <QString>
 #include <QStringList>
@@ -11,7 +12,7 @@
 
 namespace skins {
 
-enum class ButtonState { Up, Down, Focus, DownFocus };
+enum class ButtonState { Up, Down, Focus, DownFocus, Disabled };
 
 enum class DrawingKind { ToolButton, CaptionButton, Plain };
 
@@ -31,6 +32,8 @@ QString frameDrawing(const QString& baseName);
 // The base names of the tool buttons, in the column's order, with PAUSE,
 // which the play button shows while a recitation plays.
 const QStringList& toolButtonNames();
+// The plates of the dialogs' caption buttons, narrowest first.
+const QStringList& plateNames();
 const QStringList& captionButtonNames();
 const QStringList& framePieceNames();
 // The check boxes' and radio buttons' images in their five states, the

@@ -1,10 +1,11 @@
 #include "FontDialog.h"
 
+#include "skins/BitmapButton.h"
+
 #include <QDialogButtonBox>
 #include <QFontComboBox>
 #include <QFormLayout>
 #include <QPainter>
-#include <QPushButton>
 #include <QSpinBox>
 #include <QStyledItemDelegate>
 
@@ -89,8 +90,8 @@ CMyFontDialog::CMyFontDialog(const TafseerStyle& style, QFontDatabase::WritingSy
     form->addRow(QStringLiteral("لون النص"), m_text);
     form->addRow(QStringLiteral("لون الخلفية"), m_background);
     auto* buttons = new QDialogButtonBox(this);
-    buttons->addButton(QStringLiteral("&موافق"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(QStringLiteral("إلغاء"), QDialogButtonBox::RejectRole);
+    buttons->addButton(new CMyBitmapButton(QStringLiteral("موافق"), this), QDialogButtonBox::AcceptRole);
+    buttons->addButton(new CMyBitmapButton(QStringLiteral("إلغاء"), this), QDialogButtonBox::RejectRole);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     form->addRow(buttons);

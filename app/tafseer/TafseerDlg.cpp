@@ -4,12 +4,12 @@
 #include "SplitterFrame.h"
 #include "TafseerHost.h"
 #include "TafseerView.h"
+#include "skins/BitmapButton.h"
 #include "skins/DialogDrag.h"
 
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPushButton>
 #include <QSizeGrip>
 
 namespace {
@@ -132,7 +132,7 @@ void CTafseerDlg::createControls()
         showCurrentAya();
     });
     for (const ButtonText& b : kButtons) {
-        auto* button = new QPushButton(QString::fromUtf8(b.text), this);
+        auto* button = new CMyBitmapButton(QString::fromUtf8(b.text), this);
         button->setFont(font);
         button->setToolTip(QString::fromUtf8(b.tip));
         m_buttons[b.id] = button;
@@ -156,11 +156,7 @@ void CTafseerDlg::createControls()
         const QPushButton* b = m_buttons[Bookmarks];
         m_bookmarkMenu->popup(b->mapToGlobal(QPoint(0, b->height())));
     });
-    setStyleSheet(QStringLiteral("QPushButton { background: rgb(238, 222, 160); border: 1px solid rgb(150, 120, 40);"
-                                 " border-radius: 4px; padding: 0 2px; }"
-                                 "QPushButton:checked, QPushButton:pressed { background: rgb(190, 160, 70); }"
-                                 "QPushButton:disabled { color: rgb(150, 140, 110); }"
-                                 "QLabel { color: rgb(70, 50, 10); }"));
+    setStyleSheet(QStringLiteral("QLabel { color: rgb(70, 50, 10); }"));
 }
 
 void CTafseerDlg::fillAyaList(int suraIndex)

@@ -16,7 +16,8 @@
 #include "shell/IntroScreen.h"
 #include "shell/MainFrame.h"
 #include "shell/ToolColumn.h"
-#include "skins/SkinButton.h"
+#include "skins/FlatButton.h"
+#include "skins/LinkButton.h"
 #include "skins/SkinLibrary.h"
 #include "skins/KLEdit.h"
 #include "skins/TriStateButton.h"
@@ -31,6 +32,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 #include <QScrollBar>
@@ -104,7 +106,7 @@ protected:
     }
 
     CBooksView& books() { return frame->booksView(); }
-    SkinButton* button(int id) { return frame->button(id); }
+    CFlatButton* button(int id) { return frame->button(id); }
 
     void save(QWidget* w, const QString& name)
     {
@@ -370,6 +372,50 @@ TEST_F(BookWindows, TheCatalogueChooserOpensItsBooksAndRemembersTheLastOne)
     EXPECT_EQ(books().currentPage(), 3);
     EXPECT_FALSE(frame->OpenCatalogueBook(99, 1));
     EXPECT_EQ(frame->mode(), 6);
+}
+
+TEST_F(BookWindows, BrowseInTheCurriculumOpensNoMenuAndStaysPressedUntilTheFocusGoes)
+{
+    frame->command(cmd::Curriculum);
+    settle();
+    ASSERT_EQ(frame->mode(), books::CurriculumMode);
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CFlatButton* browse = button(cmd::Browse);
+    ASSERT_TRUE(browse->isVisible());
+    ASSERT_TRUE(browse->isEnabled());
+    browse->setFocus();
+    QTest::mouseClick(browse, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_EQ(browse->imageName(), QStringLiteral("BROWSEDF"));
+    button(cmd::Search)->setFocus();
+    EXPECT_EQ(browse->imageName(), QStringLiteral("BROWSEU"));
+    // A book's own menu opens in the tajweed book.
+    frame->command(cmd::TajweedBook);
+    settle();
+    browse->setFocus();
+    QTest::mouseClick(browse, Qt::LeftButton);
+    EXPECT_EQ(QApplication::activePopupWidget(), static_cast<QWidget*>(frame->browseMenu(books::TajweedMode)));
+    frame->browseMenu(books::TajweedMode)->close();
+}
+
+TEST_F(BookWindows, TheChoosersBooksArePictureLinksNamedByTheirTitles)
+{
+    frame->command(cmd::MinistryBooks);
+    settle();
+    ASSERT_TRUE(frame->chooser());
+    const auto& links = frame->chooser()->bookButtons();
+    ASSERT_FALSE(links.empty());
+    const auto& books = frame->catalogue().books();
+    for (std::size_t i = 0; i < links.size(); ++i) {
+        const CLinkButton* link = links[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(link->id(), static_cast<int>(i)) << "its number is the book's catalogue index";
+        EXPECT_EQ(link->size(), link->picture().size());
+        EXPECT_EQ(link->cursor().shape(), Qt::PointingHandCursor);
+        EXPECT_EQ(link->accessibleName(), books[i].title);
+        EXPECT_TRUE(link->isVisible());
+    }
 }
 
 TEST_F(BookWindows, ABookThatCannotBeOpenedLeavesTheReaderWhereItWas)

@@ -9,7 +9,7 @@
 #include "memorisation/TahfeedDlg.h"
 #include "memorisation/TahfeedTexts.h"
 #include "navigation/GotoPageDlg.h"
-#include "skins/SkinButton.h"
+#include "skins/FlatButton.h"
 
 #include <QComboBox>
 #include <QFile>

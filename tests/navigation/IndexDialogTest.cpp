@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QDir>
 #include <QPushButton>
 
 #include <cstring>
@@ -210,6 +211,9 @@ TEST_F(Index, EachListShowsItsOwnColumns)
     EXPECT_EQ(list->item(0)->text(), "113") << "the suras keep their order";
     EXPECT_FALSE(child<QWidget>(dialog, "juzHeader")->isVisible());
     EXPECT_TRUE(child<QPushButton>(dialog, "PLACE")->isVisible());
+    // The suras' index with its buttons, to be looked at.
+    ASSERT_TRUE(QDir().mkpath(QStringLiteral(QINDAR_SCREENS_DIR)));
+    EXPECT_TRUE(dialog.grab().save(QStringLiteral(QINDAR_SCREENS_DIR "/controls-index-dialog.png")));
 }
 
 TEST(IndexBackdropTest, CoversTheAreaInThePageColourWhileItLives)

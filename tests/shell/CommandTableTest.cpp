@@ -69,6 +69,8 @@ TEST(CommandTable, EnabledRules)
         {cmd::Quran, false, true, true},
         {cmd::Return, false, true, true},
         {cmd::HelpManual, true, true, true},
+        // BROWSE opens each mode's menu (none in the curriculum).
+        {cmd::Browse, true, true, true},
         // No command.
         {1234, false, false, false},
         {32791, false, false, false},

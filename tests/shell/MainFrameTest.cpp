@@ -6,16 +6,21 @@
 #include "navigation/GotoSoraAyaDlg.h"
 #include "pageview/NavigationBar.h"
 #include "shell/MainFrame.h"
-#include "skins/SkinButton.h"
+#include "skins/FlatButton.h"
 #include "skins/SkinLibrary.h"
 #include "shell/ToolColumn.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QLineEdit>
 #include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -44,6 +49,47 @@ TEST(ToolColumn, ButtonsSitInTheirRows)
     EXPECT_EQ(caption[0].rect, QRect(954, 8, 14, 14));
     EXPECT_EQ(caption[1].rect, QRect(968, 8, 14, 14));
     EXPECT_EQ(caption[2].rect, QRect(982, 8, 14, 14));
+}
+
+TEST(ToolColumn, UpAndDownMoveAlongEachModesColumn)
+{
+    struct Case {
+        int mode;
+        int from;
+        bool down;
+        int to;
+    };
+    const Case cases[] = {
+        // The Qur'an: the column from INDEX to OPTIONS, wrapping at both ends.
+        {3, cmd::Options, true, cmd::Index},  {3, cmd::Index, false, cmd::Options},
+        {3, cmd::OneAya, true, cmd::TajweedMarks}, {3, cmd::TajweedBook, false, cmd::MemorisationBook},
+        {3, cmd::Quran, true, cmd::Index},    {3, cmd::Quran, false, cmd::Options},
+        {3, cmd::Search, false, cmd::Index},
+        // The books: the column runs through QINDAR, PRINT and the page buttons.
+        {0, cmd::FullPage, true, cmd::MemorisationBook}, {0, cmd::MinistryBooks, true, cmd::Quran},
+        {1, cmd::Quran, true, cmd::Print},               {2, cmd::Print, true, cmd::BookNextPage},
+        {6, cmd::BookPreviousPage, true, cmd::Index},    {5, cmd::Index, true, cmd::Search},
+        {0, cmd::Index, false, cmd::BookPreviousPage},   {0, 1999, false, cmd::BookPreviousPage},
+        {1, cmd::MemorisationBook, false, cmd::FullPage}, {2, cmd::Quran, false, cmd::MinistryBooks},
+        {5, cmd::Print, false, cmd::Quran},              {6, cmd::BookNextPage, false, cmd::Print},
+        {6, cmd::WidePage, false, cmd::Browse},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(shell::focusTarget(c.mode, c.from, c.down), c.to) << c.mode << " " << c.from << (c.down ? " down" : " up");
+
+    // Down from INDEX visits the book column once and comes back; up walks it backwards.
+    const std::vector<int> column = {cmd::Index,        cmd::Search,      cmd::Browse,       cmd::WidePage,
+                                     cmd::FullPage,     cmd::MemorisationBook, cmd::TajweedBook, cmd::MinistryBooks,
+                                     cmd::Quran,        cmd::Print,       cmd::BookNextPage, cmd::BookPreviousPage};
+    std::vector<int> down{cmd::Index};
+    while (down.size() <= column.size() && shell::focusTarget(0, down.back(), true) != cmd::Index)
+        down.push_back(shell::focusTarget(0, down.back(), true));
+    EXPECT_EQ(down, column);
+    std::vector<int> up{cmd::Index};
+    while (up.size() <= column.size() && shell::focusTarget(0, up.back(), false) != cmd::Index)
+        up.push_back(shell::focusTarget(0, up.back(), false));
+    std::reverse(up.begin() + 1, up.end());
+    EXPECT_EQ(up, column);
 }
 
 // A frame over the compiled data, with the settings of a first run.
@@ -121,12 +167,46 @@ TEST_F(FrameTest, ArrowKeysPutTheFocusInTheColumn)
     frame->setFocus();
     QTest::keyClick(frame.get(), Qt::Key_Down);
     QWidget* focused = QApplication::focusWidget();
-    auto* button = qobject_cast<SkinButton*>(focused);
+    auto* button = qobject_cast<CFlatButton*>(focused);
     ASSERT_TRUE(button);
     EXPECT_GE(button->id(), cmd::Index);
     EXPECT_LE(button->id(), cmd::Options);
     EXPECT_TRUE(button->isEnabled());
     EXPECT_FALSE(frame->button(cmd::Quran)->isEnabled()) << "a command its rule turns off in the Qur'an is disabled";
+}
+
+TEST_F(FrameTest, UpAndDownOnAToolButtonMoveTheFocusAlongTheColumn)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    frame->button(cmd::Options)->setFocus();
+    QTest::keyClick(frame->button(cmd::Options), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), frame->button(cmd::Index));
+    QTest::keyClick(frame->button(cmd::Index), Qt::Key_Up);
+    EXPECT_EQ(QApplication::focusWidget(), frame->button(cmd::Options));
+    // A button that cannot take the focus is passed over.
+    frame->button(cmd::Search)->setEnabled(false);
+    QTest::keyClick(frame->button(cmd::Options), Qt::Key_Down);
+    QTest::keyClick(frame->button(cmd::Index), Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), frame->button(cmd::Browse));
+}
+
+TEST_F(FrameTest, BrowseOpensTheQuransMenuAndShowsPressedWhileItIsOpen)
+{
+    frame->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    CFlatButton* browse = frame->button(cmd::Browse);
+    browse->setFocus();
+    frame->command(cmd::Browse);
+    QMenu* menu = frame->browseMenu(cmd::kQuranMode);
+    EXPECT_TRUE(menu->isVisible());
+    EXPECT_TRUE(browse->isMenuOpen());
+    EXPECT_TRUE(browse->imageName().startsWith(QStringLiteral("BROWSED")));
+    // Below the button, its right edge six pixels left of it.
+    const QRect b(frame->mapToGlobal(browse->geometry().topLeft()), browse->size());
+    EXPECT_EQ(menu->geometry().top(), b.bottom());
+    EXPECT_LE(menu->geometry().right(), b.left() - 6);
+    menu->close();
 }
 
 TEST_F(FrameTest, TheBookPageCommandsWaitForABook)

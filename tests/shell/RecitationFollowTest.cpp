@@ -9,7 +9,7 @@
 #include "pageview/NavigationBar.h"
 #include "shell/MainFrame.h"
 #include "shell/Strings.h"
-#include "skins/SkinButton.h"
+#include "skins/FlatButton.h"
 #include "skins/SkinLibrary.h"
 
 #include "voxline/TableReader.h"
@@ -124,8 +124,8 @@ protected:
     // Whether PLAY shows the skin of `base`.
     bool playLooksLike(const char* base)
     {
-        SkinButton* play = frame->button(cmd::Play);
-        SkinButton model(skins, QString::fromLatin1(base), cmd::Play, nullptr);
+        CFlatButton* play = frame->button(cmd::Play);
+        CFlatButton model(skins, QString::fromLatin1(base), cmd::Play, nullptr);
         model.resize(play->size());
         model.setEnabled(play->isEnabled());
         return play->grab().toImage().convertToFormat(QImage::Format_RGB32)

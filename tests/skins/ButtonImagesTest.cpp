@@ -1,5 +1,6 @@
-// The skin's button images: every tool button in its four states and every
-// caption button in its two, at the design size and at twice it.
+// The skin's button images: every tool button and dialog plate in its five
+// states and every caption button in its two, at the design size and at
+// twice it, and the state each button's look asks for.
 
 #include "SkinChecks.h"
 
@@ -26,7 +27,7 @@ TEST(SkinButtons, ListsEveryButtonOfTheColumn)
 
 class ToolButton : public ::testing::TestWithParam<QString> {};
 
-TEST_P(ToolButton, HasFourStatesThatDrawAtOneAndTwoTimesTheirSize)
+TEST_P(ToolButton, HasFiveStatesThatDrawAtOneAndTwoTimesTheirSize)
 {
     const QString base = GetParam();
     const QSize design = skins().designSize(base + "U");
@@ -35,15 +36,21 @@ TEST_P(ToolButton, HasFourStatesThatDrawAtOneAndTwoTimesTheirSize)
     const QSize sizes[] = {{40, 30}, {20, 30}, {15, 23}, {15, 17}};
     ASSERT_NE(std::find(std::begin(sizes), std::end(sizes), design), std::end(sizes))
         << design.width() << " x " << design.height();
-    for (const char* state : {"U", "D", "F", "DF"}) {
+    for (const char* state : {"U", "D", "F", "DF", "X"}) {
         const QString name = base + state;
         ASSERT_TRUE(skins().hasImage(name)) << name.toStdString();
         EXPECT_EQ(skins().designSize(name), design) << name.toStdString();
         for (const QSize size : {design, design * 2}) {
             const QImage image = skins().image(name, size);
             ASSERT_EQ(image.size(), size) << name.toStdString();
-            EXPECT_GT(opaquePixels(image), size.width() * size.height() / 2) << name.toStdString();
             EXPECT_FALSE(allOneColour(image)) << name.toStdString();
+            // Disabled, the face lets what is behind it show through.
+            if (QLatin1String(state) == QLatin1String("X")) {
+                EXPECT_GT(paintedPixels(image), size.width() * size.height() / 2) << name.toStdString();
+                EXPECT_TRUE(noneMoreOpaqueThan(image, 200)) << name.toStdString();
+            } else {
+                EXPECT_GT(opaquePixels(image), size.width() * size.height() / 2) << name.toStdString();
+            }
         }
     }
 }
@@ -57,6 +64,9 @@ TEST_P(ToolButton, PressedAndFocusedLookOtherThanAtRest)
     EXPECT_NE(up, skins().image(base + "F", size));
     // A toggle that is on shows D, and DF with the focus: the focus must show there too.
     EXPECT_NE(skins().image(base + "D", size), skins().image(base + "DF", size));
+    // Disabled differs from every state that can be pressed.
+    for (const char* state : {"U", "D", "F", "DF"})
+        EXPECT_NE(skins().image(base + "X", size), skins().image(base + state, size)) << state;
 }
 
 TEST_P(ToolButton, LeavesItsCornersClear)
@@ -70,6 +80,58 @@ TEST_P(ToolButton, LeavesItsCornersClear)
 
 INSTANTIATE_TEST_SUITE_P(Skin, ToolButton, ::testing::ValuesIn(SkinLibrary::buttonNames()),
                          [](const auto& info) { return info.param.toStdString(); });
+
+class Plate : public ::testing::TestWithParam<QString> {};
+
+TEST_P(Plate, IsTwentySixHighAndLooksOtherInEachState)
+{
+    const QString base = GetParam();
+    const QSize size = skins().designSize(base + "U");
+    EXPECT_EQ(size.height(), 26);
+    QList<QImage> faces;
+    for (const char* state : {"U", "D", "F", "DF", "X"}) {
+        const QString name = base + state;
+        ASSERT_EQ(skins().designSize(name), size) << name.toStdString();
+        const QImage image = skins().image(name, size);
+        EXPECT_GT(paintedPixels(image), size.width() * size.height() / 2) << name.toStdString();
+        EXPECT_FALSE(faces.contains(image)) << name.toStdString();
+        faces.append(image);
+    }
+    EXPECT_EQ(qAlpha(faces[0].pixel(0, 0)), 0) << "rounded corners";
+}
+
+TEST(Plates, GrowWiderFromTheNarrowest)
+{
+    const QStringList plates = SkinLibrary::plateNames();
+    ASSERT_FALSE(plates.isEmpty());
+    for (qsizetype i = 1; i < plates.size(); ++i)
+        EXPECT_GT(skins().designSize(plates[i] + "U").width(), skins().designSize(plates[i - 1] + "U").width());
+}
+
+INSTANTIATE_TEST_SUITE_P(Skin, Plate, ::testing::ValuesIn(SkinLibrary::plateNames()),
+                         [](const auto& info) { return info.param.toStdString(); });
+
+TEST(SkinButtons, EachLookAsksForItsState)
+{
+    struct Case {
+        const char* base;
+        bool enabled;
+        bool down;
+        bool focused;
+        const char* image;
+    };
+    const Case cases[] = {
+        {"INDEX", true, false, false, "INDEXU"},      {"INDEX", true, true, false, "INDEXD"},
+        {"INDEX", true, false, true, "INDEXF"},       {"INDEX", true, true, true, "INDEXDF"},
+        {"INDEX", false, true, true, "INDEXX"},       {"PLATE96", false, false, false, "PLATE96X"},
+        {"PLATE96", true, true, true, "PLATE96DF"},
+        // The caption buttons fall back to the states they have.
+        {"CLOSE", true, false, true, "CLOSEU"},       {"CLOSE", true, true, true, "CLOSED"},
+        {"CLOSE", false, false, false, "CLOSEU"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(skins().stateImage(c.base, c.enabled, c.down, c.focused), QLatin1String(c.image)) << c.image;
+}
 
 class CaptionButton : public ::testing::TestWithParam<QString> {};
 
@@ -86,6 +148,7 @@ TEST_P(CaptionButton, HasAnUpAndADownStateOnly)
     // The frame's buttons ask for a focus image and fall back to U and D.
     EXPECT_FALSE(skins().hasImage(base + "F"));
     EXPECT_FALSE(skins().hasImage(base + "DF"));
+    EXPECT_FALSE(skins().hasImage(base + "X"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Skin, CaptionButton, ::testing::ValuesIn(SkinLibrary::captionButtonNames()),
@@ -93,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(Skin, CaptionButton, ::testing::ValuesIn(SkinLibrary::c
 
 TEST(SkinButtons, UnknownNamesGiveNullImages)
 {
-    for (const char* name : {"", "INDEX", "INDEXX", "INDEXUU", "NOSUCHU", "indexu", "178", "187", "IDB_SPLASHU"}) {
+    for (const char* name : {"", "INDEX", "INDEXXX", "INDEXUX", "INDEXUU", "PLATE96", "PLATE97U", "NOSUCHU", "indexu", "178", "187", "IDB_SPLASHU"}) {
         EXPECT_FALSE(skins().hasImage(name)) << name;
         EXPECT_TRUE(skins().image(name, QSize(40, 30)).isNull()) << name;
         EXPECT_FALSE(skins().designSize(name).isValid()) << name;

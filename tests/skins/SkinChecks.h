@@ -28,6 +28,25 @@ inline int opaquePixels(const QImage& image)
     return count;
 }
 
+// The pixels with any coverage, and whether none is more than `alpha` opaque.
+inline int paintedPixels(const QImage& image)
+{
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            count += qAlpha(image.pixel(x, y)) > 0;
+    return count;
+}
+
+inline bool noneMoreOpaqueThan(const QImage& image, int alpha)
+{
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (qAlpha(image.pixel(x, y)) > alpha)
+                return false;
+    return true;
+}
+
 inline bool allOneColour(const QImage& image)
 {
     const QRgb first = image.pixel(0, 0);

@@ -1,6 +1,8 @@
 #include "ContactSheet.h"
 
+#include "skins/ButtonFace.h"
 #include "skins/SkinLibrary.h"
+#include "skins/SkinNames.h"
 #include "skins/ThumbFace.h"
 #include "qindar/SkinPalette.h"
 
@@ -15,10 +17,12 @@ namespace {
 
 constexpr int kMargin = 24;
 constexpr int kWidth = 1770;
-constexpr int kCellWidth = 330;
+constexpr int kCellWidth = 360;
 constexpr int kRowHeight = 40;
 const QColor kSheet(226, 226, 216);
 const QColor kLabel(40, 40, 40);
+// Every state a tool button or a plate is drawn in.
+const char* const kButtonStates[] = {"U", "D", "F", "DF", "X"};
 
 class Sheet {
 public:
@@ -39,6 +43,7 @@ public:
 
     int buttons(int top);
     int captionButtons(int left, int top);
+    int plates(int left, int top);
     int textBoxBars(int left, int top);
     int controls(int left, int top);
     int window(int left, int top);
@@ -60,7 +65,7 @@ int Sheet::buttons(int top)
         const QPoint cell(ground.left() + (i / rows) * kCellWidth + 8, ground.top() + 8 + (i % rows) * kRowHeight);
         label(names[i], cell + QPoint(0, 19), QColor::fromRgb(kIvory));
         int x = cell.x() + 110;
-        for (const char* state : {"U", "D", "F", "DF"}) {
+        for (const char* state : kButtonStates) {
             const QString name = names[i] + QLatin1String(state);
             put(name, QPoint(x, cell.y()));
             x += 50;
@@ -171,6 +176,32 @@ int Sheet::controls(int left, int top)
         y += m_skins.designSize(normal).height() + 8;
     }
     put(QStringLiteral("581"), QPoint(left + 8, y));
+    return ground.bottom();
+}
+
+// Every plate in every state with a caption that fits it, as the dialogs'
+// buttons write theirs.
+int Sheet::plates(int left, int top)
+{
+    const QStringList names = SkinLibrary::plateNames();
+    const char* const captions[] = {"موافق", "انتقال", "النتائج السابقة", "خيارات علامات التجويد"};
+    const QRect ground(left, top, 8 + 5 * 184, static_cast<int>(names.size()) * 36 + 8);
+    m_p.fillRect(ground, QColor::fromRgb(kPage));
+    const QFont labels = m_p.font();
+    QFont caption(QStringLiteral("Amiri"));
+    caption.setPixelSize(14);
+    for (int i = 0; i < names.size(); ++i) {
+        int x = left + 8;
+        for (const char* state : kButtonStates) {
+            const QString name = names[i] + QLatin1String(state);
+            const QRect plate(QPoint(x, top + 8 + 36 * i), m_skins.designSize(name));
+            put(name, plate.topLeft());
+            m_p.setFont(caption);
+            skins::drawCaption(m_p, plate, QString::fromUtf8(captions[i]), skins::parseImageName(name)->state);
+            m_p.setFont(labels);
+            x += 184;
+        }
+    }
     return ground.bottom();
 }
 
@@ -294,17 +325,19 @@ QImage contactSheet(const SkinLibrary& skins, const SheetOptions& options)
     font.setPixelSize(12);
     p.setFont(font);
     Sheet sheet(p, skins, options);
-    sheet.label(QStringLiteral("Tool buttons: U, D, F, DF"), QPoint(kMargin, kMargin));
+    sheet.label(QStringLiteral("Tool buttons: U, D, F, DF, X"), QPoint(kMargin, kMargin));
     const int buttonsBottom = sheet.buttons(kMargin + 8);
     sheet.label(QStringLiteral("Caption buttons: U, D"), QPoint(kMargin + 3 * kCellWidth + kMargin, kMargin));
     sheet.captionButtons(kMargin + 3 * kCellWidth + kMargin, kMargin + 8);
+    sheet.label(QStringLiteral("Dialog plates with their captions: U, D, F, DF, X"), QPoint(kMargin, buttonsBottom + kMargin));
+    const int platesBottom = sheet.plates(kMargin, buttonsBottom + kMargin + 8);
     sheet.label(QStringLiteral("Text box scroll bar"), QPoint(kMargin + 3 * kCellWidth + 2 * kMargin + 200, kMargin));
     const int barsBottom = sheet.textBoxBars(kMargin + 3 * kCellWidth + 2 * kMargin + 200, kMargin + 8);
     const int controlsLeft = kMargin + 3 * kCellWidth + 2 * kMargin + 200;
     sheet.label(QStringLiteral("Check boxes, radio buttons, the volume slider, the selectors"),
                 QPoint(controlsLeft, barsBottom + kMargin));
     const int controlsBottom = sheet.controls(controlsLeft, barsBottom + kMargin + 8);
-    const int windowTop = std::max(buttonsBottom, controlsBottom) + kMargin;
+    const int windowTop = std::max(platesBottom, controlsBottom) + kMargin;
     const int windowBottom = sheet.window(kMargin, windowTop);
     sheet.label(QStringLiteral("The splash, 800 × 600"), QPoint(kMargin + 740 + kMargin, windowTop + 14));
     sheet.put(QStringLiteral("IDB_SPLASH"), QPoint(kMargin + 740 + kMargin, windowTop + 24));
