@@ -2,7 +2,8 @@
 // catalogue's books and the chooser in place of the Qur'an page view, keeps
 // the one book engine of the open book, arranges the tool column of the
 // book modes with its page arrows and page selector, recites the passages
-// that book pages link to, and runs the book search and the manual.
+// that book pages link to, and runs the book search and the manual
+// (the narration of the pages is MainFrameNarration.cpp's).
 
 #include "MainFrame.h"
 
@@ -47,6 +48,7 @@ void MainFrame::createBooks(const QString& dataFolder)
     m_catalogue = books::BookCatalogue::read(booksFolder() + u'/' + QString::fromLatin1(books::kCatalogueFile), booksFolder());
     for (const QString& problem : m_catalogue.problems())
         qWarning("%s", qPrintable(problem));
+    createNarrator();
     m_booksView = new CBooksView(m_renderer, *this, this);
     m_booksView->hide();
     m_pageSelector = new QComboBox(this);
@@ -184,6 +186,7 @@ void MainFrame::showBookPage(int mode, int page)
         m_chooser->hide();
     m_view->hide();
     m_mode = mode;
+    chooseNarrationBook();
     m_booksView->setBook(m_bookEngine.get(), mode, m_folio->getNoOfPages() - 1, numbering());
     m_booksView->setGeometry(m_view->geometry());
     m_booksView->show();
@@ -348,6 +351,9 @@ void MainFrame::fillPageSelector()
 
 void MainFrame::bookPageShown(int page, const QString& label)
 {
+    // A page that the narration did not turn to ends it.
+    if (m_narrationStarted && !m_narrationTurn)
+        StopReading();
     const QSignalBlocker quiet(m_pageSelector);
     const int item = m_pageSelector->findData(label.toInt());
     m_pageSelector->setCurrentIndex(item);
@@ -468,6 +474,7 @@ void MainFrame::StopReading()
         m_passagePaused = false;
         failureOf([&] { m_voxline.Stop(); });
     }
+    stopNarration();
     m_buttons[cmd::BookPlay]->setBaseName(QString::fromLatin1(cmd::skinOf(cmd::BookPlay)));
     EnableBookTools(true);
     if (m_mode != cmd::kQuranMode)
@@ -483,4 +490,7 @@ void MainFrame::EnableBookTools(bool enable)
             m_buttons[b.id]->setEnabled(enable && enabled(b.id));
     }
     m_pageSelector->setEnabled(enable && books::showsBookPage(m_mode));
+    // The read button stays for a passage; a narration disables it too.
+    if (enable || m_narrationStarted)
+        m_buttons[cmd::BookPlay]->setEnabled(enable && enabled(cmd::BookPlay));
 }

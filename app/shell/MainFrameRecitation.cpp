@@ -12,6 +12,7 @@
 #include "SoundFailure.h"
 #include "Strings.h"
 
+#include "narrator/NarratorEvent.h"
 #include "qindar/SoundException.h"
 #include "voxline/VoxlineEvent.h"
 
@@ -181,6 +182,10 @@ void MainFrame::selectPreviousSegment()
 
 void MainFrame::customEvent(QEvent* event)
 {
+    if (event->type() == NarratorEvent::kType) {
+        narratorEvent(static_cast<const NarratorEvent*>(event)->code());
+        return;
+    }
     if (event->type() != VoxlineEvent::kType) {
         QWidget::customEvent(event);
         return;
