@@ -30,6 +30,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <memory>
 #include <vector>
@@ -188,27 +189,47 @@ TEST_F(BookNarration, TheSpeakerPlaysThePageFromItsFirstParagraphAndStops)
     EXPECT_TRUE(speaker().button()->isOn());
     // While the page is read the book's tools wait; the speaker stops it.
     EXPECT_FALSE(frame->button(cmd::BookNextPage)->isEnabled());
+    EXPECT_FALSE(frame->button(cmd::BookPlay)->isEnabled());
     EXPECT_FALSE(frame->pageSelector()->isEnabled());
     expectPlayedFromPage(3, 20000);
     ASSERT_TRUE(frame->grab().save(kScreens + QStringLiteral("/book-speaker-playing.png")));
 
-    pressSpeaker();
-    EXPECT_FALSE(frame->narrating());
-    EXPECT_FALSE(frame->narrationRunning());
-    EXPECT_FALSE(speaker().playing());
-    EXPECT_FALSE(speaker().button()->isOn());
-    EXPECT_FALSE(frame->narrator()->GetStatus() & Narrator::kPlaying);
-    EXPECT_TRUE(frame->button(cmd::BookNextPage)->isEnabled());
-    EXPECT_EQ(books().currentPage(), 3);
-
-    // The book's stop command ends it too and resets the speaker.
+    // Each way a narration ends leaves the player stopped, the speaker at
+    // rest and the book's tools back.
+    const struct {
+        const char* how;
+        std::function<void()> end;
+        int page; // the page shown afterwards
+    } endings[] = {
+        {"the speaker again", [&] { pressSpeaker(); }, 3},
+        {"the book's stop command", [&] { frame->command(cmd::BookStop); }, 3},
+        {"a new arrangement of the frame", [&] { frame->resize(1200, 780); }, 3},
+        {"another page shown", [&] { frame->OpenBook(books::MemorisationMode, 5); }, 5},
+    };
+    for (const auto& e : endings) {
+        SCOPED_TRACE(e.how);
+        if (!frame->narrating()) {
+            ASSERT_TRUE(frame->OpenBook(books::MemorisationMode, 3));
+            pressSpeaker();
+        }
+        ASSERT_TRUE(frame->narrating());
+        e.end();
+        QApplication::processEvents();
+        EXPECT_FALSE(frame->narrating());
+        EXPECT_FALSE(frame->narrationRunning());
+        EXPECT_FALSE(speaker().playing());
+        EXPECT_FALSE(speaker().button()->isOn());
+        EXPECT_FALSE(frame->narrator()->GetStatus() & Narrator::kPlaying);
+        EXPECT_TRUE(frame->button(cmd::BookNextPage)->isEnabled());
+        EXPECT_TRUE(frame->pageSelector()->isEnabled());
+        EXPECT_EQ(books().currentPage(), e.page);
+        EXPECT_EQ(speaker().page(), e.page);
+    }
+    // The frame may go while a page is read: the player stops first.
     pressSpeaker();
     ASSERT_TRUE(frame->narrating());
-    frame->StopReading();
-    EXPECT_FALSE(frame->narrating());
-    EXPECT_FALSE(speaker().playing());
-    EXPECT_FALSE(speaker().button()->isOn());
-    EXPECT_FALSE(frame->narrator()->GetStatus() & Narrator::kPlaying);
+    frame.reset();
+    QApplication::processEvents();
 }
 
 TEST_F(BookNarration, ContinuousNarrationTurnsThePagesAndEndsWhereTheAudioEnds)
