@@ -127,7 +127,6 @@ void CBooksView::SetFitMode(FitMode mode)
     m_fitMode = mode;
     m_scrollBar->setVisible(mode == FitWidth);
     m_scrollBar->setGeometry(0, 0, kScrollBarWidth, height());
-    placeSpeaker();
     GoToPage(m_page, true, false, true);
 }
 
