@@ -232,6 +232,33 @@ TEST_F(BookNarration, TheSpeakerPlaysThePageFromItsFirstParagraphAndStops)
     QApplication::processEvents();
 }
 
+TEST_F(BookNarration, EveryBookOfOursHasItsOwnNarrationBehindTheSpeaker)
+{
+    open();
+    const std::pair<std::function<bool()>, const char*> books_[] = {
+        {[&] { return frame->OpenBook(books::MemorisationMode, 1); }, "tahfeez"},
+        {[&] { return frame->OpenBook(books::TajweedMode, 1); }, "tajweed"},
+        {[&] { return frame->OpenBook(books::CurriculumMode, 1); }, "manahij"},
+        {[&] { return frame->OpenCatalogueBook(0, 1); }, "tahfeez"},
+        {[&] { return frame->OpenCatalogueBook(1, 1); }, "manahij"},
+    };
+    for (const auto& [openBook, narration] : books_) {
+        SCOPED_TRACE(narration);
+        frame->command(cmd::Quran);
+        ASSERT_TRUE(openBook());
+        const BooksTableReader::Book* book = frame->narrator()->tableReader().currentBook();
+        ASSERT_NE(book, nullptr);
+        EXPECT_EQ(book->name, narration);
+        // Its title page has no recording; a page further on has.
+        EXPECT_FALSE(speaker().problem().isEmpty());
+        while (!speaker().problem().isEmpty() && books().currentPage() < books().GetPageCount())
+            frame->command(cmd::BookNextPage);
+        EXPECT_TRUE(speaker().problem().isEmpty()) << speaker().problem().toStdString();
+        EXPECT_TRUE(speaker().isVisible());
+        EXPECT_TRUE(speaker().button()->isEnabled());
+    }
+}
+
 TEST_F(BookNarration, ContinuousNarrationTurnsThePagesAndEndsWhereTheAudioEnds)
 {
     const struct {
