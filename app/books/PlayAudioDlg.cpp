@@ -71,10 +71,10 @@ void CPlayAudioDlg::toggle()
     }
     if (!narrator || !m_problem.isEmpty())
         return;
-    m_playing = true;
-    refresh();
     // The frame hears of the start before the player's own notifications.
     m_host.narrationStarted();
+    m_playing = true;
+    refresh();
     try {
         narrator->Play(narrator->tableReader().GetId(m_page, 1));
     } catch (const SoundException& e) {

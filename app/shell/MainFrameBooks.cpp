@@ -429,6 +429,9 @@ void MainFrame::recitePassage(int sura, int first, int last)
 {
     if (m_passageReciting || recitationBusy())
         return;
+    // A passage heard from the page ends the page's narration.
+    if (m_narrationStarted)
+        StopReading();
     std::optional<TableReader::IdRange> ids;
     failureOf([&] { ids = m_voxline.m_TableReader.GetIdRange(sura, first, last); });
     if (!ids)

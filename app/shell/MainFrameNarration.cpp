@@ -61,6 +61,9 @@ Narrator* MainFrame::bookNarrator(QString* reason)
 
 void MainFrame::narrationStarted()
 {
+    // The page's narration takes over from a passage recited from it.
+    if (m_passageReciting)
+        StopReading();
     m_narrationStarted = true;
     EnableBookTools(false);
 }

@@ -1,12 +1,14 @@
 // The narration of our books in the real frame: the book window's speaker
 // control plays the page's paragraphs through the real player on SDL's disk
 // driver, continuous narration turns the book's pages and ends where the
-// book's audio ends, and a page that cannot be narrated shows why while the
-// book stays readable.
+// book's audio ends, a passage recited from the page and the narration take
+// turns, and a page that cannot be narrated shows why while the book stays
+// readable.
 
 #include "books/BookCatalogue.h"
 #include "books/BooksView.h"
 #include "books/PlayAudioDlg.h"
+#include "books/TajweedPages.h"
 #include "commands/CommandTable.h"
 #include "shell/CompiledFontsTest.h"
 #include "shell/MainFrame.h"
@@ -14,9 +16,11 @@
 #include "skins/SkinButton.h"
 #include "skins/SkinLibrary.h"
 #include "support/AudibleSound.h"
+#include "support/SyntheticReciter.h"
 #include "support/WaitFor.h"
 
 #include "narrator/Narrator.h"
+#include "voxline/TableReader.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -100,9 +104,9 @@ protected:
         unsetenv("SDL_DISKAUDIODELAY");
     }
 
-    void open(const QString& data = QStringLiteral(QINDAR_DATA_DIR))
+    void open(const QString& data = QStringLiteral(QINDAR_DATA_DIR), const shell::Settings& settings = shell::defaultSettings())
     {
-        showFrame(frame, shell::defaultSettings(), data, skins);
+        showFrame(frame, settings, data, skins);
     }
 
     bool waitFor(const std::function<bool()>& done, int seconds)
@@ -205,6 +209,7 @@ TEST_F(BookNarration, TheSpeakerPlaysThePageFromItsFirstParagraphAndStops)
         {"the book's stop command", [&] { frame->command(cmd::BookStop); }, 3},
         {"a new arrangement of the frame", [&] { frame->resize(1200, 780); }, 3},
         {"another page shown", [&] { frame->OpenBook(books::MemorisationMode, 5); }, 5},
+        {"a passage recited from the page", [&] { frame->recitePassage(54, 17, 17); }, 3},
     };
     for (const auto& e : endings) {
         SCOPED_TRACE(e.how);
@@ -230,6 +235,43 @@ TEST_F(BookNarration, TheSpeakerPlaysThePageFromItsFirstParagraphAndStops)
     ASSERT_TRUE(frame->narrating());
     frame.reset();
     QApplication::processEvents();
+}
+
+TEST_F(BookNarration, ThePagesNarrationAndAPassageRecitedFromItTakeTurns)
+{
+    // A reciter of sura 1, whose ayas 4-5 the natural madd's page quotes.
+    const TableReader table(QINDAR_DATA_DIR);
+    std::vector<support::SyntheticAya> ayas;
+    for (int aya = 1; aya <= 7; ++aya) {
+        const auto ids = table.GetIdRange(1, aya, aya);
+        ayas.push_back(support::evenAya(1, aya, static_cast<int>(ids->last - ids->first + 1), 3, 400, 300));
+    }
+    const std::filesystem::path reciter(home.filePath(QStringLiteral("501")).toStdString());
+    support::makeSyntheticReciter(reciter, ayas);
+    shell::Settings settings = shell::defaultSettings();
+    settings.reciterFolder501 = reciter.string();
+    settings.reciterFolder502 = reciter.string();
+    open(QStringLiteral(QINDAR_DATA_DIR), settings);
+    ASSERT_TRUE(frame->OpenBook(books::TajweedMode, books::tajweedRulePlace(41)->page));
+    settleFrame(*frame);
+    ASSERT_TRUE(speaker().problem().isEmpty()) << speaker().problem().toStdString();
+
+    pressSpeaker();
+    ASSERT_TRUE(frame->narrating());
+    frame->recitePassage(1, 4, 5);
+    EXPECT_TRUE(frame->passageReciting());
+    EXPECT_FALSE(frame->narrating());
+    EXPECT_FALSE(speaker().playing());
+    EXPECT_FALSE(frame->narrator()->GetStatus() & Narrator::kPlaying);
+
+    pressSpeaker();
+    EXPECT_FALSE(frame->passageReciting());
+    EXPECT_TRUE(frame->narrating());
+    EXPECT_TRUE(speaker().playing());
+    EXPECT_TRUE(frame->narrator()->GetStatus() & Narrator::kPlaying);
+    pressSpeaker();
+    EXPECT_FALSE(frame->narrating());
+    EXPECT_TRUE(frame->button(cmd::BookNextPage)->isEnabled());
 }
 
 TEST_F(BookNarration, EveryBookOfOursHasItsOwnNarrationBehindTheSpeaker)
