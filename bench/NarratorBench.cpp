@@ -1,13 +1,21 @@
-// The narration player on the narration of our sample book: the time from
-// the speaker control's Play (the page's file not open yet, as on a page
-// just turned to) to the first samples handed to the device, which the
-// device's position shows.
+// The narration player on the narration of our books: the time from the
+// player's Play, and from a press of the book window's speaker control in
+// the real frame, to the first samples handed to the device, which the
+// device's position shows (the page's file not open yet, as on a page just
+// turned to).
+
+#include "books/BookCatalogue.h"
+#include "books/BooksView.h"
+#include "books/PlayAudioDlg.h"
+#include "shell/MainFrame.h"
+#include "skins/FlatButton.h"
+#include "skins/SkinLibrary.h"
 
 #include "narrator/Narrator.h"
 
 #include <benchmark/benchmark.h>
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QElapsedTimer>
 
 #include <chrono>
@@ -44,13 +52,44 @@ void BM_SpeakerToFirstSample(benchmark::State& state)
     }
 }
 
+void BM_SpeakerControlToFirstSample(benchmark::State& state)
+{
+    const SkinLibrary skins;
+    MainFrame frame(shell::defaultSettings(), QStringLiteral(QINDAR_DATA_DIR), skins, 0);
+    frame.resize(1280, 800);
+    frame.show();
+    if (!frame.narrator() || !frame.OpenBook(books::MemorisationMode, 3)) {
+        state.SkipWithError("the memorisation book or its narration is missing");
+        return;
+    }
+    QApplication::processEvents();
+    Narrator& narrator = *frame.narrator();
+    CFlatButton& speaker = *frame.booksView().speaker().button();
+    const std::int64_t start = narrator.tableReader().GetStartingSample(narrator.tableReader().GetId(3, 1));
+    for (auto _ : state) {
+        QElapsedTimer clock;
+        clock.start();
+        speaker.click();
+        while (devicePosition(narrator) <= start)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        state.SetIterationTime(static_cast<double>(clock.nsecsElapsed()) / 1e9);
+        speaker.click();
+        narrator.Close();
+        QApplication::processEvents();
+    }
+}
+
 } // namespace
 
 BENCHMARK(BM_SpeakerToFirstSample)->Iterations(12)->Unit(benchmark::kMillisecond)->UseManualTime();
+BENCHMARK(BM_SpeakerControlToFirstSample)->Iterations(12)->Unit(benchmark::kMillisecond)->UseManualTime();
 
 int main(int argc, char** argv)
 {
-    QCoreApplication app(argc, argv);
+    // The frame needs no screen.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

@@ -10,9 +10,9 @@ namespace {
 
 // The contents page of each fixed book is the page after its title page.
 constexpr FixedBook kFixed[] = {
-    {MemorisationMode, "Tahfeez Book.sdf", 2},
-    {TajweedMode, "Tajweed Book.sdf", 2},
-    {CurriculumMode, "Manahij.sdf", 0},
+    {MemorisationMode, "Tahfeez Book.sdf", 2, "tahfeez"},
+    {TajweedMode, "Tajweed Book.sdf", 2, "tajweed"},
+    {CurriculumMode, "Manahij.sdf", 0, "manahij"},
 };
 
 constexpr int kFields = 6;
@@ -22,6 +22,13 @@ std::optional<int> number(const QString& field, int low, int high)
     bool ok = false;
     const int n = field.trimmed().toInt(&ok);
     return ok && n >= low && n <= high ? std::optional<int>(n) : std::nullopt;
+}
+
+// 0 for none, or a number of the timing table's books.
+std::optional<int> narrationNumber(const QString& field)
+{
+    const std::optional<int> n = number(field, 0, kLastNarration);
+    return n && (*n == 0 || *n >= kFirstNarration) ? n : std::nullopt;
 }
 
 } // namespace
@@ -47,7 +54,7 @@ BookCatalogue BookCatalogue::read(const QString& catalogueFile, const QString& b
         if (line.isEmpty() || line.startsWith(u'#'))
             continue;
         const QStringList f = line.split(u'\t');
-        const auto narration = f.size() == kFields ? number(f[2], 0, 502) : std::nullopt;
+        const auto narration = f.size() == kFields ? narrationNumber(f[2]) : std::nullopt;
         const auto index = f.size() == kFields ? number(f[3], 0, 9999) : std::nullopt;
         const auto offset = f.size() == kFields ? number(f[4], 1, 9999) : std::nullopt;
         const auto category = f.size() == kFields ? number(f[5], 1, 4) : std::nullopt;

@@ -33,7 +33,8 @@ inline bool showsBookPage(int mode)
 struct FixedBook {
     int mode = 0;
     const char* file = "";
-    int indexPage = 0; // the contents page; 0: the index command does nothing
+    int indexPage = 0;     // the contents page; 0: the index command does nothing
+    const char* narration; // the name of its narration in the timing table
 };
 
 // The fixed book of `mode` (0, 1 or 2), or null.
@@ -44,11 +45,14 @@ inline constexpr char kManualFile[] = "Manual.sdf";
 // The folder of the data folder that holds the books, and its catalogue.
 inline constexpr char kBooksFolder[] = "books";
 inline constexpr char kCatalogueFile[] = "catalogue.txt";
+// The numbers the narration's timing table gives its books, in its order.
+inline constexpr int kFirstNarration = 500;
+inline constexpr int kLastNarration = 599;
 
 struct CatalogueBook {
     QString file;       // in the books folder
     QString title;
-    int narration = 0;  // the narrator book (500-502), 0 for none
+    int narration = 0;  // the narrator book (from kFirstNarration), 0 for none
     int indexPage = 0;  // printed page of the contents
     int pageOffset = 1; // the printed number of file page 1
     int category = 1;   // 1 tajweed, 2 rules, 3 tafseer, 4 curriculum

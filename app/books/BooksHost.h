@@ -1,12 +1,15 @@
 #pragma once
 // What the book windows ask of the program around them: to show an aya in
 // the Qur'an, play a link's sound, recite a linked passage, show the page's
-// label in the page selector, and the cursors of links.
+// label in the page selector, the skin, and the narration of the open book.
 
 #include <QCursor>
 #include <QString>
 
 #include <string>
+
+class Narrator;
+class SkinLibrary;
 
 class BooksHost {
 public:
@@ -20,4 +23,11 @@ public:
     virtual void recitePassage(int sura, int first, int last) = 0;
     // The book page now shown, for the page selector: its file page and label.
     virtual void bookPageShown(int page, const QString& label) = 0;
+    virtual const SkinLibrary& skins() const = 0;
+    // The narration player with the open book chosen, or null when the book
+    // has no narration (why in `reason`).
+    virtual Narrator* bookNarrator(QString* reason) = 0;
+    // The speaker control started the narration, or stopped it.
+    virtual void narrationStarted() = 0;
+    virtual void narrationStopped() = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "BookCatalogue.h"
 #include "BooksHost.h"
+#include "PlayAudioDlg.h"
 
 #include "pageview/FolioBookEngine.h"
 
@@ -34,6 +35,7 @@ CBooksView::CBooksView(MTSQTEngine& renderer, BooksHost& host, QWidget* parent)
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
     m_scrollBar->hide();
+    m_speaker = new CPlayAudioDlg(host.skins(), host, this);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         m_scroll = m_fitMode == FitWidth ? value : 0;
         update();
@@ -48,6 +50,7 @@ void CBooksView::setBook(FolioBookEngine* engine, int mode, int pageCount, books
     m_numbering = numbering;
     m_page = lastPage(mode);
     m_hits.clear();
+    m_speaker->forgetFailures();
     {
         const std::lock_guard lock(m_stateLock);
         m_links.clear();
@@ -90,6 +93,7 @@ bool CBooksView::GoToPage(int page, bool force, bool ignoreCount, bool resetScro
     m_hits.clear();
     m_page = page;
     m_host.bookPageShown(page, m_numbering.label(page));
+    m_speaker->SetPage(page);
     {
         const std::lock_guard lock(m_bitmaps.lock());
         if (m_bitmaps.page)
@@ -203,6 +207,7 @@ void CBooksView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_scrollBar->setGeometry(0, 0, kScrollBarWidth, height());
+    placeSpeaker();
     if (m_engine && isVisible())
         GoToPage(m_page, false, false, false);
 }
@@ -310,4 +315,19 @@ void CBooksView::follow(const books::LinkAction& action)
         m_host.recitePassage(static_cast<int>(action.a), static_cast<int>(action.b), static_cast<int>(action.c));
         break;
     }
+}
+
+void CBooksView::StopSpeaker()
+{
+    m_speaker->StopSound();
+}
+
+void CBooksView::placeSpeaker()
+{
+    // Placed by the main window's corner, kept inside this window.
+    const QPoint origin = mapTo(window(), QPoint(0, 0));
+    const int x = window()->width() - CPlayAudioDlg::kFromRight - origin.x();
+    const int y = CPlayAudioDlg::kFromTop - origin.y();
+    m_speaker->move(std::clamp(x, 0, std::max(0, width() - CPlayAudioDlg::kSize)),
+                    std::clamp(y, 0, std::max(0, height() - CPlayAudioDlg::kSize)));
 }

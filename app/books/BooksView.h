@@ -3,7 +3,8 @@
 // Qur'an page view. It asks the background renderer for the page fitted to
 // its height or to its width (then with a scroll bar at its left edge),
 // underlines search hits, and follows the page's links: an aya, a sound,
-// another page of the book at a position, a passage to recite.
+// another page of the book at a position, a passage to recite. Its speaker
+// control narrates the page shown.
 
 #include "BookLinks.h"
 #include "PageNumbers.h"
@@ -22,6 +23,7 @@
 #include <vector>
 
 class BooksHost;
+class CPlayAudioDlg;
 class FolioBookEngine;
 class QScrollBar;
 
@@ -66,6 +68,10 @@ public:
     void clickAt(QPoint at);
     // What the engine told about the page last (a missing picture), or empty.
     QString message() const;
+    // The speaker control, which follows the page shown.
+    CPlayAudioDlg& speaker() const { return *m_speaker; }
+    // Stops a link's sound and shows the speaker at rest.
+    void StopSpeaker();
 
     BookBitmaps& bitmaps() override { return m_bitmaps; }
     void paintNow() override;
@@ -89,12 +95,14 @@ private:
     QPoint toPage(QPoint at) const;
     int pageHeight() const;
     void setMessage(const std::string& message);
+    void placeSpeaker();
 
     MTSQTEngine& m_renderer;
     BooksHost& m_host;
     FolioBookEngine* m_engine = nullptr;
     mutable BookBitmaps m_bitmaps;
     QScrollBar* m_scrollBar = nullptr;
+    CPlayAudioDlg* m_speaker = nullptr;
     int m_mode = 3;
     int m_page = 1;
     std::atomic<int> m_requested{1}; // the page last asked of the renderer, read by its worker

@@ -17,6 +17,8 @@
 #include "tafseer/TafseerReader.h"
 #include "ToolColumn.h"
 
+#include "narrator/Narrator.h"
+
 #include <QKeyEvent>
 #include <QMenu>
 #include <QGuiApplication>
@@ -94,6 +96,8 @@ MainFrame::MainFrame(const shell::Settings& settings, const QString& dataFolder,
 
 MainFrame::~MainFrame()
 {
+    // The player's last notifications come to a whole frame.
+    m_narrator.reset();
     // The panel stops what it started while the player is still there.
     delete m_tahfeed;
     // The worker may still hand bitmaps to the views: let it finish first.
@@ -130,6 +134,9 @@ CFlatButton* MainFrame::button(int id) const
 
 void MainFrame::placeButtons()
 {
+    // A new arrangement of the frame ends the narration of a book page.
+    if (m_narrationRunning)
+        stopNarration();
     const int right = width();
     for (const shell::ToolButton& b : shell::toolButtons())
         m_buttons[b.id]->setGeometry(shell::toolButtonRect(b.id, right));

@@ -33,6 +33,7 @@
 
 class CTahfeedDlg;
 class CBooksView;
+class Narrator;
 class CManhajDlg;
 class Folio;
 class FolioBookEngine;
@@ -170,6 +171,15 @@ public:
     void bookPageShown(int page, const QString& label) override;
     void StopReading();
     void EnableBookTools(bool enable);
+    // The narration of the books (MainFrameNarration.cpp): the player, or
+    // null when its timing table is missing or damaged; whether the speaker
+    // started a narration that has not ended, and whether a page plays.
+    Narrator* narrator() const { return m_narrator.get(); }
+    bool narrating() const { return m_narrationStarted; }
+    bool narrationRunning() const { return m_narrationRunning; }
+    Narrator* bookNarrator(QString* reason) override;
+    void narrationStarted() override;
+    void narrationStopped() override;
 
     // The tajweed marks windows (MainFrameMarks.cpp).
     CMarksDlg* marksBar() const { return m_marksBar; }
@@ -257,6 +267,15 @@ private:
     void refreshButtons();
     void bookPlay();
     void passageEnded();
+    void createNarrator();
+    // Selects the narration of the book now shown (after a stop).
+    void chooseNarrationBook();
+    void stopNarration();
+    // The player's notifications (NarratorEvent).
+    void narratorEvent(int code);
+    void narrationPageEnded();
+    // After a stop: a narration that did not go on ends with its reason.
+    void checkNarrationGoesOn();
     QString booksFolder() const;
     void setLayoutCommand(PageView::Layout layout);
     void showButtonStates();
@@ -326,6 +345,13 @@ private:
     int m_openCatalogueBook = -1; // the catalogue book of the open file, −1 for none
     bool m_passageReciting = false;
     bool m_passagePaused = false;
+    std::unique_ptr<Narrator> m_narrator;
+    QString m_narratorProblem;      // why there is no player
+    int m_narrationBook = 0;        // the player's book for the open book, 0 for none
+    QString m_narrationProblem;     // why the open book has no narration
+    bool m_narrationStarted = false;
+    bool m_narrationRunning = false;
+    bool m_narrationTurn = false;   // the narration turns the page
     QString m_bookMessage;
     CMarksDlg* m_marksBar = nullptr;
     QMenu* m_optionsMenu = nullptr;

@@ -2,7 +2,8 @@
 // catalogue's books and the chooser in place of the Qur'an page view, keeps
 // the one book engine of the open book, arranges the tool column of the
 // book modes with its page arrows and page selector, recites the passages
-// that book pages link to, and runs the book search and the manual.
+// that book pages link to, and runs the book search and the manual
+// (the narration of the pages is MainFrameNarration.cpp's).
 
 #include "MainFrame.h"
 
@@ -53,6 +54,7 @@ void MainFrame::createBooks(const QString& dataFolder)
     m_catalogue = books::BookCatalogue::read(booksFolder() + u'/' + QString::fromLatin1(books::kCatalogueFile), booksFolder());
     for (const QString& problem : m_catalogue.problems())
         qWarning("%s", qPrintable(problem));
+    createNarrator();
     m_booksView = new CBooksView(m_renderer, *this, this);
     m_booksView->hide();
     // The selector's face with the typed page in its well; the edit part
@@ -198,6 +200,7 @@ void MainFrame::showBookPage(int mode, int page)
         m_chooser->hide();
     m_view->hide();
     m_mode = mode;
+    chooseNarrationBook();
     m_booksView->setBook(m_bookEngine.get(), mode, m_folio->getNoOfPages() - 1, numbering());
     m_booksView->setGeometry(m_view->geometry());
     m_booksView->show();
@@ -371,6 +374,9 @@ void MainFrame::typedBookPage()
 
 void MainFrame::bookPageShown(int page, const QString& label)
 {
+    // A page that the narration did not turn to ends it.
+    if (m_narrationStarted && !m_narrationTurn)
+        StopReading();
     const QSignalBlocker quiet(m_pageSelector);
     const int item = m_pageSelector->findData(label.toInt());
     m_pageSelector->setCurrentIndex(item);
@@ -446,6 +452,9 @@ void MainFrame::recitePassage(int sura, int first, int last)
 {
     if (m_passageReciting || recitationBusy())
         return;
+    // A passage heard from the page ends the page's narration.
+    if (m_narrationStarted)
+        StopReading();
     std::optional<TableReader::IdRange> ids;
     failureOf([&] { ids = m_voxline.m_TableReader.GetIdRange(sura, first, last); });
     if (!ids)
@@ -491,6 +500,7 @@ void MainFrame::StopReading()
         m_passagePaused = false;
         failureOf([&] { m_voxline.Stop(); });
     }
+    stopNarration();
     m_buttons[cmd::BookPlay]->setBaseName(QString::fromLatin1(cmd::skinOf(cmd::BookPlay)));
     EnableBookTools(true);
     if (m_mode != cmd::kQuranMode)
@@ -506,4 +516,7 @@ void MainFrame::EnableBookTools(bool enable)
             m_buttons[b.id]->setEnabled(enable && enabled(b.id));
     }
     m_pageSelector->setEnabled(enable && books::showsBookPage(m_mode));
+    // The read button stays for a passage; a narration disables it too.
+    if (enable || m_narrationStarted)
+        m_buttons[cmd::BookPlay]->setEnabled(enable && enabled(cmd::BookPlay));
 }

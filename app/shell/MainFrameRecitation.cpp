@@ -13,6 +13,7 @@
 #include "SoundFailure.h"
 #include "Strings.h"
 
+#include "narrator/NarratorEvent.h"
 #include "qindar/SoundException.h"
 #include "voxline/VoxlineEvent.h"
 
@@ -184,6 +185,10 @@ void MainFrame::customEvent(QEvent* event)
 {
     if (event->type() == EnterEvent::kType) {
         typedBookPage();
+        return;
+    }
+    if (event->type() == NarratorEvent::kType) {
+        narratorEvent(static_cast<const NarratorEvent*>(event)->code());
         return;
     }
     if (event->type() != VoxlineEvent::kType) {

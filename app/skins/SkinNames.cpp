@@ -53,6 +53,8 @@ const QStringList& toolButtonNames()
         // The page view's navigation bar.
         "NEXTSURA", "PREVSURA", "NEXTJUSU", "PREVJUSU", "NEXTSURAFACING", "PREVSURAFACING", "NEXTJUSUFACING",
         "PREVJUSUFACING",
+        // The book window's speaker control.
+        "SPEAKERBTN",
     };
     return names;
 }

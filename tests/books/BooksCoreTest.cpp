@@ -33,17 +33,20 @@ TEST(BookCatalogue, ListsTheBooksPresentAndToldTheDamagedLines)
                                          "c.sdf\tكتاب ج\t500\t136\t105\t4\n"
                                          "c.sdf\tناقص\t0\t4\n"                   // too few fields
                                          "../x.sdf\tخارج\t0\t4\t1\t1\n"         // outside the folder
-                                         "a.sdf\tفئة\t0\t4\t1\t9\n");          // no such category
+                                         "a.sdf\tفئة\t0\t4\t1\t9\n"           // no such category
+                                         "a.sdf\tصوت\t12\t4\t1\t1\n"          // no narrator book
+                                         "a.sdf\tكتاب د\t503\t4\t1\t1\n");
     const books::BookCatalogue c = books::BookCatalogue::read(dir.filePath("catalogue.txt"), dir.path());
-    ASSERT_EQ(c.books().size(), 2u);
+    ASSERT_EQ(c.books().size(), 3u);
     EXPECT_EQ(c.books()[0].title, QString::fromUtf8("كتاب أ"));
     EXPECT_EQ(c.books()[1].file, QStringLiteral("c.sdf"));
     EXPECT_EQ(c.books()[1].narration, 500);
     EXPECT_EQ(c.books()[1].indexPage, 136);
     EXPECT_EQ(c.books()[1].pageOffset, 105);
     EXPECT_EQ(c.books()[1].category, 4);
-    EXPECT_EQ(c.problems().size(), 3);
-    EXPECT_EQ(c.book(2), nullptr);
+    EXPECT_EQ(c.books()[2].narration, 503);
+    EXPECT_EQ(c.problems().size(), 4);
+    EXPECT_EQ(c.book(3), nullptr);
     EXPECT_EQ(c.book(-1), nullptr);
     EXPECT_TRUE(books::BookCatalogue::read(dir.filePath("none.txt"), dir.path()).books().empty());
 }

@@ -9,6 +9,7 @@
 
 #include "folio/BookText.h"
 #include "folio/Folio.h"
+#include "narrator/BooksTableReader.h"
 #include "voxline/TableReader.h"
 
 #include <QString>
@@ -77,6 +78,34 @@ TEST(OurBooks, TheCatalogueListsTheBooksOfTheDataFolder)
         Folio f;
         EXPECT_EQ(f.setFile((folder + '/' + b.file).toLocal8Bit().constData(), false), 0) << b.file.toStdString();
     }
+}
+
+TEST(OurBooks, TheNarratedBooksNameTheirNarrationInTheTimingTable)
+{
+    // The catalogue keeps the timing table's numbers, which follow the
+    // order of the narrations' names: a book added to the narration must
+    // not shift them away from their books.
+    const BooksTableReader table;
+    int narrated = 0;
+    for (const int mode : {books::MemorisationMode, books::TajweedMode, books::CurriculumMode}) {
+        const books::FixedBook* fixed = books::fixedBook(mode);
+        ASSERT_NE(fixed, nullptr);
+        EXPECT_GE(table.bookNumber(fixed->narration), books::kFirstNarration) << fixed->narration;
+    }
+    const QString folder = QStringLiteral(QINDAR_DATA_DIR "/books");
+    const books::BookCatalogue catalogue = books::BookCatalogue::read(folder + "/catalogue.txt", folder);
+    for (const books::CatalogueBook& b : catalogue.books()) {
+        if (b.narration == 0)
+            continue;
+        ++narrated;
+        const books::FixedBook* same = nullptr;
+        for (const int mode : {books::MemorisationMode, books::TajweedMode, books::CurriculumMode})
+            if (b.file == QLatin1String(books::fixedBook(mode)->file))
+                same = books::fixedBook(mode);
+        ASSERT_NE(same, nullptr) << b.file.toStdString() << " is narrated under no name";
+        EXPECT_EQ(table.bookNumber(same->narration), b.narration) << b.file.toStdString();
+    }
+    EXPECT_GT(narrated, 0);
 }
 
 TEST(OurBooks, TheTajweedBookExplainsEachRuleWhereTheTableSays)

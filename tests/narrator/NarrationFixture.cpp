@@ -1,5 +1,6 @@
 #include "NarrationFixture.h"
 
+#include "support/AudibleSound.h"
 #include "writers/BooksTableWriter.h"
 
 #include <QCoreApplication>
@@ -9,7 +10,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-#include <fstream>
 #include <stdexcept>
 
 namespace narratortest {
@@ -83,13 +83,7 @@ std::filesystem::path NarratedFolder::wave(int page) const
 
 std::vector<std::int16_t> NarratedFolder::playedSound() const
 {
-    std::ifstream in(played(), std::ios::binary);
-    std::vector<std::int16_t> sound;
-    std::int16_t s = 0;
-    while (in.read(reinterpret_cast<char*>(&s), sizeof s))
-        if (s != 0)
-            sound.push_back(s);
-    return sound;
+    return support::audibleSound(played());
 }
 
 bool Owner::waitFor(const std::function<bool()>& done)

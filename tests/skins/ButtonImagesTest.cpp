@@ -31,9 +31,10 @@ TEST_P(ToolButton, HasFiveStatesThatDrawAtOneAndTwoTimesTheirSize)
 {
     const QString base = GetParam();
     const QSize design = skins().designSize(base + "U");
-    // The column's full and half buttons, and the page view bar's buttons in
-    // the page layouts and over the facing pages.
-    const QSize sizes[] = {{40, 30}, {20, 30}, {15, 23}, {15, 17}};
+    // The column's full and half buttons, the page view bar's buttons in
+    // the page layouts and over the facing pages, and the book window's
+    // speaker.
+    const QSize sizes[] = {{40, 30}, {20, 30}, {15, 23}, {15, 17}, {32, 32}};
     ASSERT_NE(std::find(std::begin(sizes), std::end(sizes), design), std::end(sizes))
         << design.width() << " x " << design.height();
     for (const char* state : {"U", "D", "F", "DF", "X"}) {
