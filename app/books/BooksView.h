@@ -23,7 +23,7 @@
 
 class BooksHost;
 class FolioBookEngine;
-class QScrollBar;
+class CScrollBarDlg;
 
 class CBooksView : public QWidget, public BookRenderTarget {
     Q_OBJECT
@@ -56,7 +56,7 @@ public:
     // The last page shown in `mode` (catalogue books share one).
     int lastPage(int mode) const;
     int scrollPosition() const { return m_scroll; }
-    QScrollBar* scrollBar() const { return m_scrollBar; }
+    CScrollBarDlg* scrollBar() const { return m_scrollBar; }
     // The x at which the page is drawn.
     int pageLeft() const;
     // The links of the page shown, and the one under the cursor (−1).
@@ -77,6 +77,7 @@ signals:
     void linksChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -94,7 +95,7 @@ private:
     BooksHost& m_host;
     FolioBookEngine* m_engine = nullptr;
     mutable BookBitmaps m_bitmaps;
-    QScrollBar* m_scrollBar = nullptr;
+    CScrollBarDlg* m_scrollBar = nullptr;
     int m_mode = 3;
     int m_page = 1;
     std::atomic<int> m_requested{1}; // the page last asked of the renderer, read by its worker

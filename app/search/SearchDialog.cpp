@@ -6,6 +6,7 @@
 
 #include "navigation/DialogLook.h"
 #include "navigation/QuranTables.h"
+#include "skins/CustomScrollBar.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -66,6 +67,8 @@ CSearchDialog::CSearchDialog(SearchHost& host, QWidget* parent)
     lists->setColumnStretch(0, 3);
     lists->setColumnStretch(1, 2);
     top->addLayout(lists, 1);
+    attachListScrollBar(m_suras);
+    attachListScrollBar(m_ayas);
 
     auto* groups = new QHBoxLayout;
     auto* scopeBox = new QGroupBox(QStringLiteral("نطاق البحث:"), this);

@@ -82,6 +82,8 @@ std::optional<ImageName> parseImageName(const QString& name)
         return caption;
     if (framePieceNames().contains(name))
         return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("window/") + name + QStringLiteral(".svg")};
+    if (scrollArrowNames().contains(name))
+        return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("scroll/") + name + QStringLiteral(".svg")};
     if (name == QLatin1String("IDB_SPLASH"))
         return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("splash/IDB_SPLASH.svg")};
     return std::nullopt;

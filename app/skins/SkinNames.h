@@ -34,5 +34,8 @@ const QStringList& toolButtonNames();
 const QStringList& captionButtonNames();
 const QStringList& framePieceNames();
 const QStringList& frameNames();
+// The scroll bars' arrow images, each a drawing of its own: the list bar's
+// "CUSTOMSCROLLUPU" … and the view bar's "SCROLLUPU" …, U at rest, D pressed.
+const QStringList& scrollArrowNames();
 
 } // namespace skins

@@ -1,9 +1,13 @@
 #include "ContactSheet.h"
 
+#include "ScrollBarStates.h"
+
 #include "skins/SkinLibrary.h"
 #include "qindar/SkinPalette.h"
 
 #include <QPainter>
+
+#include <memory>
 
 using namespace skins::palette;
 
@@ -37,6 +41,7 @@ public:
     int captionButtons(int left, int top);
     int window(int left, int top);
     int frames(int top);
+    void scrollBars(QPoint at);
 
 private:
     QPainter& m_p;
@@ -151,6 +156,14 @@ int Sheet::window(int left, int top)
     return o.y() + h;
 }
 
+void Sheet::scrollBars(QPoint at)
+{
+    const std::unique_ptr<QWidget> bars = skins::scrollBarStates(m_skins);
+    const QRect ground(at, bars->size() + QSize(16, 16));
+    m_p.fillRect(ground, QColor::fromRgb(kTeal));
+    bars->render(&m_p, at + QPoint(8, 8), QRegion(), QWidget::DrawChildren);
+}
+
 int Sheet::frames(int top)
 {
     int left = kMargin;
@@ -201,6 +214,9 @@ QImage contactSheet(const SkinLibrary& skins, const SheetOptions& options)
     const int buttonsBottom = sheet.buttons(kMargin + 8);
     sheet.label(QStringLiteral("Caption buttons: U, D"), QPoint(kMargin + 3 * kCellWidth + kMargin, kMargin));
     sheet.captionButtons(kMargin + 3 * kCellWidth + kMargin, kMargin + 8);
+    const int barsLeft = kMargin + 3 * kCellWidth + kMargin + 200 + kMargin;
+    sheet.label(QStringLiteral("Scroll bars: list, view"), QPoint(barsLeft, kMargin));
+    sheet.scrollBars(QPoint(barsLeft, kMargin + 8));
     const int windowTop = buttonsBottom + kMargin;
     const int windowBottom = sheet.window(kMargin, windowTop);
     sheet.label(QStringLiteral("The splash, 800 × 600"), QPoint(kMargin + 740 + kMargin, windowTop + 14));

@@ -2,7 +2,7 @@
 // The contact sheet of the skin: every image in every state, drawn by the
 // library at `scale` times its design size, so that the skin can be judged
 // as one whole: the tool buttons in a grid with their names, the caption
-// buttons, the main window's pieces put together round a 740 × 600 window
+// buttons, both scroll bars in their states, the main window's pieces put together round a 740 × 600 window
 // with its column of buttons, the splash and the three page frames.
 
 #include <QImage>
