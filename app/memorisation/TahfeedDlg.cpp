@@ -4,6 +4,7 @@
 #include "navigation/QuranTables.h"
 
 #include "qindar/SkinPalette.h"
+#include "skins/CustomScrollBar.h"
 
 #include <QComboBox>
 #include <QCloseEvent>
@@ -32,6 +33,7 @@ QComboBox* numberBox(QWidget* parent, bool editable)
     box->setEditable(editable);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(12);
+    attachDropDownScrollBar(box);
     if (editable)
         box->lineEdit()->setValidator(navigation::digitsOnly(box));
     return box;

@@ -28,6 +28,7 @@ CGotoSoraAyaDlg::CGotoSoraAyaDlg(const QuranTables& tables, ViewLayout layout, A
     m_ayas->setCompleter(nullptr);
     m_ayas->lineEdit()->setAlignment(Qt::AlignCenter);
     m_ayas->setMaxVisibleItems(12);
+    attachDropDownScrollBar(m_ayas);
 
     QGridLayout* grid = makeFieldGrid();
     addField(grid, 0, QStringLiteral("السورة"), m_suras);

@@ -2,6 +2,7 @@
 
 #include "DialogLook.h"
 #include "qindar/SkinPalette.h"
+#include "skins/CustomScrollBar.h"
 
 #include <QAbstractItemView>
 #include <QPainter>
@@ -46,6 +47,7 @@ SelectorComboBox::SelectorComboBox(int itemHeight, QWidget* parent) : QComboBox(
     setMaxVisibleItems(15);
     // A scrolled list of that many items in every style.
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    attachDropDownScrollBar(this);
     view()->setLayoutDirection(Qt::RightToLeft);
     view()->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2;")
                               .arg(QColor(kPage).name(), QColor(kTealDeep).name()));

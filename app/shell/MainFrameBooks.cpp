@@ -15,6 +15,7 @@
 #include "IntroScreen.h"
 #include "navigation/GotoPageDlg.h"
 #include "pageview/FolioBookEngine.h"
+#include "skins/CustomScrollBar.h"
 #include "skins/SkinButton.h"
 #include "SoundFailure.h"
 #include "ToolColumn.h"
@@ -54,6 +55,7 @@ void MainFrame::createBooks(const QString& dataFolder)
     m_pageSelector->setInsertPolicy(QComboBox::NoInsert);
     m_pageSelector->setLayoutDirection(Qt::LeftToRight);
     m_pageSelector->setFont(QFont(QStringLiteral("Qindar Dialog"), 9));
+    attachDropDownScrollBar(m_pageSelector);
     m_pageSelector->hide();
     connect(m_pageSelector, &QComboBox::activated, this, [this](int item) {
         m_booksView->GoToPage(numbering().filePage(m_pageSelector->itemData(item).toInt()), true);

@@ -4,6 +4,7 @@
 
 #include <QAbstractItemView>
 #include <QBoxLayout>
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QScrollBar>
 
@@ -192,4 +193,9 @@ CCustomScrollBar* attachListScrollBar(QAbstractItemView* list)
     holder->setVisible(!hidden);
     bar->SetScrolledWindow(list);
     return bar;
+}
+
+CCustomScrollBar* attachDropDownScrollBar(QComboBox* box)
+{
+    return attachListScrollBar(box->view());
 }

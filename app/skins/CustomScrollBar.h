@@ -11,6 +11,7 @@
 #include <QPointer>
 
 class QAbstractItemView;
+class QComboBox;
 
 class CCustomScrollBar : public SkinScrollBar {
     Q_OBJECT
@@ -64,3 +65,5 @@ private:
 // at the left of a right-to-left list and at the right of another: in the
 // list's place in its layout, or in its place in the parent.
 CCustomScrollBar* attachListScrollBar(QAbstractItemView* list);
+// The same for the drop-down list of `box`.
+CCustomScrollBar* attachDropDownScrollBar(QComboBox* box);

@@ -4,6 +4,7 @@
 #include "SplitterFrame.h"
 #include "TafseerHost.h"
 #include "TafseerView.h"
+#include "skins/CustomScrollBar.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -103,6 +104,7 @@ void CTafseerDlg::createControls()
     for (QComboBox* list : {m_tafseerList, m_suraList, m_ayaList}) {
         list->setFont(font);
         list->setMaxVisibleItems(20);
+        attachDropDownScrollBar(list);
     }
     connect(m_tafseerList, &QComboBox::activated, this,
             [this](int index) { chooseTafseer(m_tafseerList->itemData(index).toInt()); });

@@ -12,6 +12,7 @@
 #include "skins/SharedSkins.h"
 #include "qindar/SkinPalette.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QHBoxLayout>
 #include <QListWidget>
@@ -270,4 +271,34 @@ TEST(ListScrollBar, BothBarsInTheirStatesOnOneSheet)
     }
     QDir().mkpath(QStringLiteral(QINDAR_SCREENS_DIR));
     ASSERT_TRUE(shot.scaled(shot.size() * 2).save(QStringLiteral(QINDAR_SCREENS_DIR "/controls-scrollbars.png")));
+}
+
+TEST(ListScrollBar, AComboBoxsDropDownListScrollsWithTheSkinnedBar)
+{
+    QWidget window;
+    window.setLayoutDirection(Qt::RightToLeft);
+    auto* combo = new QComboBox(&window);
+    for (int i = 1; i <= 114; ++i)
+        combo->addItem(QStringLiteral("سورة %1").arg(i));
+    combo->setMaxVisibleItems(10);
+    combo->setGeometry(10, 10, 180, 26);
+    CCustomScrollBar* bar = attachListScrollBar(combo->view());
+    window.resize(200, 300);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    combo->showPopup();
+    QAbstractItemView* list = combo->view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_EQ(bar->height(), list->height());
+    EXPECT_GE(list->height(), 5 * bar->itemHeight());
+    QTest::mouseClick(bar->downButton(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 1);
+    combo->setCurrentIndex(80);
+    combo->hidePopup();
+    combo->showPopup();
+    EXPECT_GT(bar->thumbPosition(), 0) << "the list opens at the chosen item, and the thumb with it";
+    EXPECT_EQ(bar->topLine(), list->indexAt(QPoint(1, 1)).row());
+    combo->hidePopup();
 }
