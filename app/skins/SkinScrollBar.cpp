@@ -4,6 +4,7 @@
 #include "ScrollBarBtn.h"
 #include "qindar/SkinPalette.h"
 
+#include <QAccessible>
 #include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
@@ -67,8 +68,14 @@ int SkinScrollBar::offset() const
 
 void SkinScrollBar::setThumb(double position)
 {
+    const int before = offset();
     m_thumb = scrolls() ? std::clamp(position, 0.0, static_cast<double>(freeTravel())) : 0;
     update();
+    // Screen readers hear of the new offset.
+    if (offset() != before && QAccessible::isActive()) {
+        QAccessibleValueChangeEvent changed(this, offset());
+        QAccessible::updateAccessibility(&changed);
+    }
 }
 
 void SkinScrollBar::storeInfo(const skins::ScrollInfo& info)
