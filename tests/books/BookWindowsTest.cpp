@@ -522,6 +522,7 @@ TEST_F(BookWindows, TheManualOpensInTheHelpWindow)
     EXPECT_EQ(help.view()->offset(), 0) << "a line up from the top stays at the top";
     help.scrollBar()->LineDown();
     EXPECT_EQ(help.view()->offset(), 5);
+    save(&help, QStringLiteral("help-wide.png"));
     help.button(CHelpDlg::FullPage)->click();
     EXPECT_FALSE(help.scrollBar()->isVisible());
     EXPECT_EQ(help.view()->x(), help.width() / 2 - help.view()->bitmap()->width() / 2);
