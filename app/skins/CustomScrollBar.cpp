@@ -109,7 +109,12 @@ void CCustomScrollBar::scrollWindow(skins::ScrollWindowEvent::Action action, int
         const QAbstractItemModel* model = m_list->model();
         if (!model || model->rowCount() == 0)
             return;
-        const int row = std::clamp(line, 0, model->rowCount() - 1);
+        // A line up or down is the list's own next line, wherever the
+        // thumb's steps have rounded to.
+        const int wanted = action == skins::ScrollWindowEvent::ThumbTrack ? line
+                           : action == skins::ScrollWindowEvent::LineDown ? listTopRow() + 1
+                                                                           : listTopRow() - 1;
+        const int row = std::clamp(wanted, 0, model->rowCount() - 1);
         const bool wasMoving = std::exchange(m_moving, true);
         m_list->scrollTo(model->index(row, 0), QAbstractItemView::PositionAtTop);
         m_moving = wasMoving;
