@@ -13,6 +13,7 @@
 #include <QAccessibleValueInterface>
 #include <QImage>
 #include <QTest>
+#include <QTimerEvent>
 
 #include <gtest/gtest.h>
 
@@ -125,6 +126,25 @@ TEST(ViewScrollBar, TheLastStepGoesToTheEndAndStaysThere)
     EXPECT_EQ(v.owner.last(), 1500);
     v.bar->LineUp();
     EXPECT_LE(std::abs(v.owner.last() - 1495), 1);
+}
+
+TEST(ViewScrollBar, HoldingTheDownArrowRepeatsAndStopsAtTheBottom)
+{
+    ViewBar v(2000, 500);
+    v.bar->SetOffset(1480);
+    CScrollBarBtn* down = v.bar->downButton();
+    QTest::mousePress(down, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    for (int i = 0; i < 12; ++i) {
+        ASSERT_NE(down->repeatTimerId(), 0);
+        QTimerEvent tick(down->repeatTimerId());
+        QCoreApplication::sendEvent(down, &tick);
+    }
+    QTest::mouseRelease(down, Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    // One press and eight repeats of 5 pixels: the last ones find the end.
+    EXPECT_EQ(v.owner.offsets.size(), 1u + 1u + 8u);
+    EXPECT_EQ(v.owner.last(), 1500);
+    EXPECT_DOUBLE_EQ(v.bar->thumbPosition(), v.bar->freeTravel());
+    EXPECT_EQ(down->repeatTimerId(), 0);
 }
 
 TEST(ViewScrollBar, DraggingTheThumbFollowsThePointerWithinTheTrack)
