@@ -5,12 +5,12 @@
 #include "PlayAudioDlg.h"
 
 #include "pageview/FolioBookEngine.h"
+#include "skins/ScrollBarDlg.h"
 
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QScrollBar>
 #include <QWheelEvent>
 
 #include <algorithm>
@@ -33,13 +33,21 @@ CBooksView::CBooksView(MTSQTEngine& renderer, BooksHost& host, QWidget* parent)
 {
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar = new CScrollBarDlg(this);
     m_scrollBar->hide();
     m_speaker = new CPlayAudioDlg(host.skins(), host, this);
-    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
-        m_scroll = m_fitMode == FitWidth ? value : 0;
+}
+
+bool CBooksView::event(QEvent* event)
+{
+    if (event->type() != skins::kScrollOffsetEvent)
+        return QWidget::event(event);
+    const int offset = m_fitMode == FitWidth ? static_cast<skins::ScrollOffsetEvent*>(event)->offset() : 0;
+    if (offset != m_scroll) {
+        m_scroll = offset;
         update();
-    });
+    }
+    return true;
 }
 
 void CBooksView::setBook(FolioBookEngine* engine, int mode, int pageCount, books::Numbering numbering)
@@ -107,7 +115,7 @@ bool CBooksView::GoToPage(int page, bool force, bool ignoreCount, bool resetScro
     m_lastPages[slotOf(m_mode)] = page;
     if (resetScroll) {
         m_scroll = 0;
-        m_scrollBar->setValue(0);
+        m_scrollBar->SetOffset(0);
         m_newPage = true;
     }
     update();
@@ -137,7 +145,7 @@ void CBooksView::SetHighlights(std::vector<PixRect> hits)
         // The first hit a little below the top, when it is out of view.
         const PixRect& first = m_hits.front();
         if (first.top < m_scroll || first.bottom > m_scroll + height())
-            m_scrollBar->setValue(std::max(0, first.top - height() / 4));
+            m_scrollBar->SetOffset(std::max(0, first.top - height() / 4));
     }
     update();
 }
@@ -153,8 +161,8 @@ void CBooksView::SetScrollRatio(double ratio)
     if (m_fitMode != FitWidth)
         return;
     const int h = pageHeight();
-    m_scrollBar->setRange(0, std::max(0, h - height()));
-    m_scrollBar->setValue(static_cast<int>(ratio * h));
+    m_scrollBar->SetScrollInfo({0, h, height(), 0});
+    m_scrollBar->SetOffset(static_cast<int>(ratio * h));
 }
 
 std::vector<books::PageLink> CBooksView::links() const
@@ -233,10 +241,11 @@ void CBooksView::paintEvent(QPaintEvent*)
             if (m_mode != books::CurriculumMode)
                 p.drawRect(QRect(at - QPoint(1, 1), page.size() + QSize(1, 1)));
         } else {
-            if (m_newPage) {
+            const skins::ScrollInfo info{0, page.height(), height(), 0};
+            if (m_newPage || m_scrollBar->GetScrollInfo() != info) {
                 m_newPage = false;
-                m_scrollBar->setRange(0, std::max(0, page.height() - height()));
-                m_scrollBar->setPageStep(height());
+                m_scrollBar->SetScrollInfo(info);
+                m_scrollBar->SetOffset(m_scroll);
             }
             p.drawImage(QPoint(kScrollBarWidth, 0), page, QRect(0, m_scroll, page.width(), height()));
         }
@@ -259,8 +268,9 @@ QPoint CBooksView::toPage(QPoint at) const
 void CBooksView::wheelEvent(QWheelEvent* event)
 {
     if (m_fitMode == FitWidth) {
-        const int step = event->angleDelta().y() > 0 ? -m_scrollBar->singleStep() : m_scrollBar->singleStep();
-        m_scrollBar->setValue(m_scrollBar->value() + step * 3);
+        // Three of the bar's lines a notch.
+        for (int i = 0; i < 3; ++i)
+            event->angleDelta().y() > 0 ? m_scrollBar->LineUp() : m_scrollBar->LineDown();
     }
     event->accept();
 }

@@ -25,7 +25,7 @@
 class BooksHost;
 class CPlayAudioDlg;
 class FolioBookEngine;
-class QScrollBar;
+class CScrollBarDlg;
 
 class CBooksView : public QWidget, public BookRenderTarget {
     Q_OBJECT
@@ -58,7 +58,7 @@ public:
     // The last page shown in `mode` (catalogue books share one).
     int lastPage(int mode) const;
     int scrollPosition() const { return m_scroll; }
-    QScrollBar* scrollBar() const { return m_scrollBar; }
+    CScrollBarDlg* scrollBar() const { return m_scrollBar; }
     // The x at which the page is drawn.
     int pageLeft() const;
     // The links of the page shown, and the one under the cursor (−1).
@@ -83,6 +83,7 @@ signals:
     void linksChanged();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -101,7 +102,7 @@ private:
     BooksHost& m_host;
     FolioBookEngine* m_engine = nullptr;
     mutable BookBitmaps m_bitmaps;
-    QScrollBar* m_scrollBar = nullptr;
+    CScrollBarDlg* m_scrollBar = nullptr;
     CPlayAudioDlg* m_speaker = nullptr;
     int m_mode = 3;
     int m_page = 1;

@@ -2,11 +2,11 @@
 
 #include "folio/Folio.h"
 #include "skins/FlatButton.h"
+#include "skins/ScrollBarDlg.h"
 #include "skins/SkinLibrary.h"
 
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScrollBar>
 
 #include <algorithm>
 
@@ -119,18 +119,24 @@ CHelpDlg::CHelpDlg(const QString& manualFile, QWidget* parent) : QDialog(parent)
     button(WidePage)->setCheckable(true);
     button(FullPage)->setChecked(true);
 
-    m_scrollBar = new QScrollBar(Qt::Vertical, this);
-    m_scrollBar->setLayoutDirection(Qt::LeftToRight);
+    m_scrollBar = new CScrollBarDlg(this);
     m_scrollBar->hide();
     m_view = new CHelpView(this);
     m_view->setGeometry(0, kBar, width(), height() - kBar);
-    connect(m_scrollBar, &QScrollBar::valueChanged, m_view, &CHelpView::setOffset);
     connect(m_view, &CHelpView::linkClicked, this, &CHelpDlg::followLink);
     if (m_folio)
         ShowHelpPage(1);
 }
 
 CHelpDlg::~CHelpDlg() = default;
+
+bool CHelpDlg::event(QEvent* event)
+{
+    if (event->type() != skins::kScrollOffsetEvent)
+        return QDialog::event(event);
+    m_view->setOffset(static_cast<skins::ScrollOffsetEvent*>(event)->offset());
+    return true;
+}
 
 int CHelpDlg::exec()
 {
@@ -176,10 +182,8 @@ void CHelpDlg::ShowHelpPage(int page)
         m_view->setGeometry(width() / 2 - w / 2, kBar, w + 2, viewHeight);
     } else {
         m_scrollBar->setGeometry(0, kBar, kScrollWidth - 1, viewHeight);
-        m_scrollBar->setRange(0, std::max(0, bitmap->height() - viewHeight));
-        m_scrollBar->setPageStep(viewHeight);
-        m_scrollBar->setSingleStep(5);
-        m_scrollBar->setValue(0);
+        m_scrollBar->SetScrollInfo({0, bitmap->height(), viewHeight, 0});
+        m_scrollBar->SetOffset(0);
         m_scrollBar->show();
         m_view->setGeometry(kScrollWidth, kBar, w + 2, viewHeight);
     }

@@ -17,7 +17,7 @@
 
 class Folio;
 class CFlatButton;
-class QScrollBar;
+class CScrollBarDlg;
 
 class CHelpView : public QWidget {
     Q_OBJECT
@@ -64,13 +64,14 @@ public:
     bool wide() const { return m_wide; }
     void setWide(bool wide);
     CHelpView* view() const { return m_view; }
-    QScrollBar* scrollBar() const { return m_scrollBar; }
+    CScrollBarDlg* scrollBar() const { return m_scrollBar; }
     CFlatButton* button(int id) const;
 
     // The buttons' numbers.
     enum Button { Index = 32773, FullPage = 32772, WidePage = 1133, Previous = 1132, Next = 1131 };
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
 
 private:
@@ -78,7 +79,7 @@ private:
 
     std::unique_ptr<Folio> m_folio;
     CHelpView* m_view = nullptr;
-    QScrollBar* m_scrollBar = nullptr;
+    CScrollBarDlg* m_scrollBar = nullptr;
     std::vector<std::pair<int, CFlatButton*>> m_buttons;
     int m_page = 1;
     int m_pageCount = 0;

@@ -6,6 +6,7 @@
 
 #include "qindar/SkinPalette.h"
 #include "skins/BitmapButton.h"
+#include "skins/CustomScrollBar.h"
 #include "skins/FlatButton.h"
 #include "skins/SkinLibrary.h"
 
@@ -35,6 +36,7 @@ QComboBox* numberBox(QWidget* parent, bool editable)
     box->setEditable(editable);
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setMaxVisibleItems(12);
+    attachDropDownScrollBar(box);
     if (editable)
         box->lineEdit()->setValidator(navigation::digitsOnly(box));
     return box;

@@ -28,15 +28,9 @@ QString makeStyleSheet()
                "QPushButton:disabled { background: %1; color: %3; border-color: %3; }"
                "QLabel { color: %2; }"
                "QComboBox::drop-down { width: 16px; border: none; background: %4; }"
-               "QComboBox::down-arrow { image: url(:/navigation/DropDownArrow.svg); width: 8px; height: 5px; }"
-               "QScrollBar:vertical { background: %1; width: %10px; border: none; }"
-               "QScrollBar::handle:vertical { background: %4; border-radius: 4px; margin: 2px; min-height: 24px; }"
-               "QScrollBar::handle:vertical:hover { background: %6; }"
-               "QScrollBar::add-line:vertical, QScrollBar::sub-line:vertical { height: 0; }"
-               "QScrollBar::add-page:vertical, QScrollBar::sub-page:vertical { background: none; }")
+               "QComboBox::down-arrow { image: url(:/navigation/DropDownArrow.svg); width: 8px; height: 5px; }")
         .arg(colour(kPage), colour(kTealDeep), colour(kTealLight), colour(kTeal), colour(kIvory), colour(kTealBright),
-             colour(kGoldLight), colour(kGold), colour(kGoldDeep))
-        .arg(kScrollBarWidth);
+             colour(kGoldLight), colour(kGold), colour(kGoldDeep));
 }
 
 } // namespace

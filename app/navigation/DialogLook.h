@@ -15,9 +15,6 @@ namespace navigation {
 // stands in where the program's font is not installed.
 QFont dialogFont(int pixelHeight);
 
-// The width of the lists' scroll bars under the style sheet.
-inline constexpr int kScrollBarWidth = 14;
-
 const QString& dialogStyleSheet();
 
 // A validator that takes digits and nothing else.

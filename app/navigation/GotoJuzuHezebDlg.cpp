@@ -3,6 +3,7 @@
 #include "DialogLook.h"
 #include "LastChoices.h"
 #include "QuranTables.h"
+#include "skins/CustomScrollBar.h"
 
 #include <QComboBox>
 #include <QLineEdit>
@@ -21,6 +22,7 @@ QComboBox* numberBox(int count, const QString& name, QWidget* parent)
     box->setInsertPolicy(QComboBox::NoInsert);
     box->setCompleter(nullptr);
     box->setMaxVisibleItems(12);
+    attachDropDownScrollBar(box);
     for (int n = 1; n <= count; ++n)
         box->addItem(QString::number(n));
     box->lineEdit()->setMaxLength(2);

@@ -2,6 +2,7 @@
 
 #include "LastChoices.h"
 #include "QuranTables.h"
+#include "skins/CustomScrollBar.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -27,9 +28,11 @@ CGotoSoraAyaDlg::CGotoSoraAyaDlg(const QuranTables& tables, ViewLayout layout, A
     m_ayas->setCompleter(nullptr);
     m_ayas->lineEdit()->setAlignment(Qt::AlignCenter);
     m_ayas->setMaxVisibleItems(12);
+    attachDropDownScrollBar(m_ayas);
 
     QGridLayout* grid = makeFieldGrid();
     addField(grid, 0, QStringLiteral("السورة"), m_suras);
+    attachListScrollBar(m_suras);
     addField(grid, 1, QStringLiteral("الآية"), m_ayas);
     auto* go = addGoAndCancel(grid, 2);
     setFixedSize(300, 360);

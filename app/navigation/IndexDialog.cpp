@@ -5,6 +5,7 @@
 #include "QuranTables.h"
 #include "qindar/SkinPalette.h"
 #include "skins/BitmapButton.h"
+#include "skins/CustomScrollBar.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -27,9 +28,9 @@ constexpr int kHeaderY = 68;
 constexpr int kHeaderHeight = 26;
 
 // The columns fill the list inside its frame and beside its scroll bar.
-constexpr int kColumnsWidth = kWidth - 2 * kListX - 2 - navigation::kScrollBarWidth;
-constexpr std::array kSuraColumns{118, 60, 76, 70, 80};
-constexpr std::array kJuzColumns{90, 90, 134, 90};
+constexpr int kColumnsWidth = kWidth - 2 * kListX - 2 - SkinScrollBar::kWidth;
+constexpr std::array kSuraColumns{116, 60, 76, 70, 80};
+constexpr std::array kJuzColumns{90, 90, 132, 90};
 static_assert(std::accumulate(kSuraColumns.begin(), kSuraColumns.end(), 0) == kColumnsWidth);
 static_assert(std::accumulate(kJuzColumns.begin(), kJuzColumns.end(), 0) == kColumnsWidth);
 
@@ -97,13 +98,13 @@ CIndexDialog::CIndexDialog(const QuranTables& tables, ViewLayout layout, AyaLoca
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("list"));
     m_list->setGeometry(kListX, kListY, kWidth - 2 * kListX, kVisibleRows * IndexRowDelegate::kRowHeight + 2);
-    m_list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setUniformItemSizes(true);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_rows = new IndexRowDelegate(m_list);
     m_list->setItemDelegate(m_rows);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &CIndexDialog::goToSelection);
+    attachListScrollBar(m_list);
 
     auto* go = new CMyBitmapButton(QStringLiteral("انتقال"), this);
     go->setObjectName(QStringLiteral("GOTOSEL"));

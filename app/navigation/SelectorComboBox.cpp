@@ -2,6 +2,7 @@
 
 #include "DialogLook.h"
 #include "qindar/SkinPalette.h"
+#include "skins/CustomScrollBar.h"
 #include "skins/SkinLibrary.h"
 
 #include <QAbstractItemView>
@@ -48,6 +49,7 @@ SelectorComboBox::SelectorComboBox(const SkinLibrary& skins, SelectorFaces faces
     setMaxVisibleItems(15);
     // A scrolled list of that many items in every style.
     setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+    attachDropDownScrollBar(this);
     view()->setLayoutDirection(Qt::RightToLeft);
     view()->setStyleSheet(QStringLiteral("background: %1; border: 1px solid %2;")
                               .arg(QColor(kPage).name(), QColor(kTealDeep).name()));

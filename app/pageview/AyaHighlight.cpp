@@ -8,11 +8,11 @@
 
 #include "NavigationBar.h"
 #include "ViewGeometry.h"
+#include "skins/ScrollBarDlg.h"
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollBar>
 
 using namespace pageview;
 
@@ -160,7 +160,7 @@ void PageView::scrollToHighlight()
         // The image is the segment itself, from its top.
         m_scrollToHighlight = false;
         m_scrollOffset = 0;
-        m_scrollBar->setValue(0);
+        m_scrollBar->SetOffset(0);
         return;
     }
     // Wait for the page that the renderer is drawing.
@@ -179,9 +179,8 @@ void PageView::scrollToHighlight()
     const int bottom = spans[position.count - 1].baseline2;
     const int visible = logical(m_hints ? kHintsVisibleHeight : kVisibleHeight);
     if (bottom > m_scrollOffset + visible || top < m_scrollOffset) {
-        m_scrollOffset = std::clamp(top - line, 0, std::max(0, m_scrollBar->maximum()));
-        const QSignalBlocker quiet(m_scrollBar);
-        m_scrollBar->setValue(m_scrollOffset);
+        m_scrollOffset = std::clamp(top - line, 0, m_scrollBar->maximumOffset());
+        m_scrollBar->SetOffset(m_scrollOffset);
     }
 }
 

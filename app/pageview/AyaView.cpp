@@ -1,9 +1,9 @@
 #include "AyaView.h"
 
 #include "pixkit/FileException.h"
+#include "skins/CustomScrollBar.h"
 
 #include <QPainter>
-#include <QScrollBar>
 #include <QWheelEvent>
 
 namespace {
@@ -18,13 +18,47 @@ constexpr int kCutRows = 4;
 
 CAyaView::CAyaView(MTSQTEngine& renderer, QWidget* parent) : QWidget(parent), m_renderer(renderer)
 {
-    m_scrollBar = new QScrollBar(Qt::Vertical, this);
-    m_scrollBar->setSingleStep(kScrollStep);
-    m_scrollBar->setRange(0, 0);
-    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
-        m_scrollOffset = value;
+    m_scrollBar = new CCustomScrollBar(this);
+    m_scrollBar->SetItemHeight(kScrollStep);
+    m_scrollBar->SetScrolledWindow(this);
+}
+
+bool CAyaView::event(QEvent* event)
+{
+    if (event->type() == skins::kScrollOffsetEvent) {
+        m_scrollOffset = static_cast<skins::ScrollOffsetEvent*>(event)->offset();
         update();
-    });
+        return true;
+    }
+    if (event->type() == skins::kScrollWindowEvent) {
+        // The bar moves its own thumb; the view follows it by a line, or to
+        // the offset the thumb shows.
+        switch (static_cast<skins::ScrollWindowEvent*>(event)->action()) {
+        case skins::ScrollWindowEvent::LineUp:
+            m_scrollOffset = std::max(0, m_scrollOffset - kScrollStep);
+            break;
+        case skins::ScrollWindowEvent::LineDown:
+            m_scrollOffset = std::min(scrollRange(), m_scrollOffset + kScrollStep);
+            break;
+        case skins::ScrollWindowEvent::ThumbTrack:
+            m_scrollOffset = m_scrollBar->offset();
+            break;
+        }
+        update();
+        return true;
+    }
+    return QWidget::event(event);
+}
+
+int CAyaView::scrollRange() const
+{
+    return std::max(0, imageHeight() - height());
+}
+
+void CAyaView::scrollTo(int offset)
+{
+    const int range = scrollRange();
+    m_scrollBar->SetFraction(range > 0 ? static_cast<double>(std::clamp(offset, 0, range)) / range : 0);
 }
 
 void CAyaView::SetAyas(int sura, int firstAya, int lastAya, int firstMarked, int markedCount)
@@ -82,12 +116,10 @@ QImage CAyaView::picture(QSize size)
 
 void CAyaView::updateScrollRange()
 {
-    const int range = std::max(0, imageHeight() - height());
-    m_scrollOffset = std::min(m_scrollOffset, range);
-    const QSignalBlocker quiet(m_scrollBar);
-    m_scrollBar->setRange(0, range);
-    m_scrollBar->setPageStep(height());
-    m_scrollBar->setValue(m_scrollOffset);
+    const skins::ScrollInfo info{0, std::max(height(), imageHeight()), height(), 0};
+    if (m_scrollBar->GetScrollInfo() != info)
+        m_scrollBar->SetScrollInfo(info);
+    scrollTo(m_scrollOffset);
 }
 
 void CAyaView::paintEvent(QPaintEvent*)
@@ -117,6 +149,6 @@ void CAyaView::resizeEvent(QResizeEvent*)
 
 void CAyaView::wheelEvent(QWheelEvent* event)
 {
-    m_scrollBar->setValue(m_scrollBar->value() - event->angleDelta().y() / 120 * 3 * kScrollStep);
+    scrollTo(m_scrollOffset - event->angleDelta().y() / 120 * 3 * kScrollStep);
     event->accept();
 }

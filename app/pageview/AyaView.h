@@ -9,7 +9,7 @@
 #include <QImage>
 #include <QWidget>
 
-class QScrollBar;
+class CCustomScrollBar;
 
 class CAyaView : public QWidget {
     Q_OBJECT
@@ -30,7 +30,7 @@ public:
     bool empty() const { return m_empty; }
     int scrollOffset() const { return m_scrollOffset; }
     int imageHeight() const { return m_image.isNull() ? 0 : m_image.height(); }
-    QScrollBar* scrollBar() const { return m_scrollBar; }
+    CCustomScrollBar* scrollBar() const { return m_scrollBar; }
     // How many pictures the view has had drawn, and why the last one could
     // not be (empty when it was).
     int drawings() const { return m_drawings; }
@@ -40,6 +40,7 @@ public:
     QImage picture(QSize size);
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -48,6 +49,8 @@ private:
     void makeImage();
     QImage drawAyas(QSize size, QString& failure);
     void updateScrollRange();
+    int scrollRange() const;
+    void scrollTo(int offset);
 
     MTSQTEngine& m_renderer;
     bool m_empty = true;
@@ -64,7 +67,7 @@ private:
     bool m_imageWanted = false;
     QImage m_image;
     int m_scrollOffset = 0;
-    QScrollBar* m_scrollBar = nullptr;
+    CCustomScrollBar* m_scrollBar = nullptr;
     int m_drawings = 0;
     QString m_failure;
 };

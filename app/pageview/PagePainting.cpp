@@ -9,7 +9,6 @@
 
 #include <QPainter>
 #include <QPainterPath>
-#include <QScrollBar>
 
 using namespace pageview;
 

@@ -3,13 +3,13 @@
 #include "NavigationBar.h"
 #include "commands/CommandTable.h"
 #include "ViewGeometry.h"
+#include "skins/ScrollBarDlg.h"
 
 
 #include <QMouseEvent>
 #include <QPainter>
 #include <QKeyEvent>
 #include <QResizeEvent>
-#include <QScrollBar>
 #include <QWheelEvent>
 
 using namespace pageview;
@@ -18,6 +18,8 @@ namespace {
 
 // Opening pages in the wide layout open this far down their scroll range.
 constexpr double kOpeningScroll = 0.26;
+// A notch of the wheel moves the page this far, at the view's own scale.
+constexpr double kWheelPixels = 40;
 
 } // namespace
 
@@ -55,12 +57,20 @@ PageView::PageView(MTSQTEngine& renderer, PageViewHost& host, const Options& opt
         }
     });
     setAttribute(Qt::WA_OpaquePaintEvent);
-    m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar = new CScrollBarDlg(host.skins(), this);
     m_scrollBar->hide();
-    connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
-        m_scrollOffset = std::max(0, value);
+}
+
+bool PageView::event(QEvent* event)
+{
+    if (event->type() != skins::kScrollOffsetEvent)
+        return QWidget::event(event);
+    const int offset = static_cast<skins::ScrollOffsetEvent*>(event)->offset();
+    if (offset != m_scrollOffset) {
+        m_scrollOffset = offset;
         update();
-    });
+    }
+    return true;
 }
 
 PageView::~PageView() = default;
@@ -526,9 +536,11 @@ void PageView::wheelEvent(QWheelEvent* event)
 {
     if (m_layout == Full || !m_scrollBar->isVisible())
         return;
-    // Rotation toward the reader moves the page up, one step at a time.
-    const int step = event->angleDelta().y() < 0 ? m_scrollBar->singleStep() : -m_scrollBar->singleStep();
-    m_scrollBar->setValue(m_scrollBar->value() + step);
+    // Rotation toward the reader moves the page up, 40 pixels a notch in
+    // the bar's steps of 5.
+    const int lines = std::max(1, logical(kWheelPixels) / static_cast<int>(CScrollBarDlg::kLinePixels));
+    for (int i = 0; i < lines; ++i)
+        event->angleDelta().y() < 0 ? m_scrollBar->LineDown() : m_scrollBar->LineUp();
 }
 
 int PageView::mainImageHeight()
@@ -545,14 +557,16 @@ void PageView::placeScrollBar()
     const int imageHeight = mainImageHeight();
     const int visible = logical(kVisibleHeight);
     m_scrollBar->setGeometry(QRect(canvasOrigin(), QSize(16, logical(580))));
-    m_scrollBar->setPageStep(visible);
-    m_scrollBar->setSingleStep(std::max(1, logical(40)));
-    const QSignalBlocker quiet(m_scrollBar);
-    m_scrollBar->setRange(0, std::max(0, imageHeight - visible));
+    const skins::ScrollInfo info{0, imageHeight, visible, 0};
+    const bool changed = m_scrollBar->GetScrollInfo() != info;
+    if (changed)
+        m_scrollBar->SetScrollInfo(info);
     m_scrollBar->setEnabled(imageHeight > visible);
     if (m_pendingScroll >= 0 && imageHeight > 0) {
-        m_scrollOffset = static_cast<int>(m_pendingScroll * m_scrollBar->maximum());
+        m_scrollOffset = static_cast<int>(m_pendingScroll * m_scrollBar->maximumOffset());
         m_pendingScroll = -1;
     }
-    m_scrollBar->setValue(m_scrollOffset);
+    // The bar answers with the offset it can show, which the view takes.
+    if (changed || m_scrollBar->offset() != m_scrollOffset)
+        m_scrollBar->SetOffset(m_scrollOffset);
 }

@@ -20,7 +20,7 @@
 #include <vector>
 
 class NavigationBar;
-class QScrollBar;
+class CScrollBarDlg;
 class SkinLibrary;
 
 // What the page view asks of the program around it: whether a recitation
@@ -186,6 +186,7 @@ signals:
     void pageRequested();
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -272,7 +273,7 @@ private:
     Position m_position;
     short m_currentPage = 1;
     PageRequest m_lastRequest;
-    QScrollBar* m_scrollBar = nullptr;
+    CScrollBarDlg* m_scrollBar = nullptr;
     std::map<int, QImage> m_backgrounds; // one a painting variant, kept for the run
     QString m_failure; // why the page asked for last could not be drawn
     long m_lastSelectedSegment = -1; // the id before the selected segment, for a second click

@@ -7,6 +7,7 @@
 #include "navigation/DialogLook.h"
 #include "navigation/QuranTables.h"
 #include "skins/BitmapButton.h"
+#include "skins/CustomScrollBar.h"
 #include "skins/TriStateButton.h"
 
 #include <QGridLayout>
@@ -65,6 +66,8 @@ CSearchDialog::CSearchDialog(SearchHost& host, QWidget* parent)
     lists->setColumnStretch(0, 3);
     lists->setColumnStretch(1, 2);
     top->addLayout(lists, 1);
+    attachListScrollBar(m_suras);
+    attachListScrollBar(m_ayas);
 
     auto* groups = new QHBoxLayout;
     auto* scopeBox = new QGroupBox(QStringLiteral("نطاق البحث:"), this);

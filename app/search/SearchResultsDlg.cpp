@@ -8,6 +8,7 @@
 #include "pageview/AyaView.h"
 #include "pageview/MTSQTEngine.h"
 #include "skins/BitmapButton.h"
+#include "skins/CustomScrollBar.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -59,6 +60,7 @@ CSearchResultsDlg::CSearchResultsDlg(SearchHost& host, const search::SearchReque
     m_list->setFont(navigation::dialogFont(16));
     m_list->setUniformItemSizes(true);
     top->addWidget(m_list, 1);
+    attachListScrollBar(m_list);
 
     auto* buttons = new QHBoxLayout;
     m_go = new CMyBitmapButton(QStringLiteral("انتقال"), this);

@@ -18,6 +18,7 @@
 #include "navigation/GotoPageDlg.h"
 #include "navigation/SelectorComboBox.h"
 #include "pageview/FolioBookEngine.h"
+#include "skins/CustomScrollBar.h"
 #include "skins/FlatButton.h"
 #include "skins/KLEdit.h"
 #include "SoundFailure.h"
@@ -70,6 +71,7 @@ void MainFrame::createBooks(const QString& dataFolder)
     m_pageSelector->lineEdit()->setMaxLength(3);
     m_pageSelector->setAccessibleName(QStringLiteral("رقم الصفحة"));
     m_pageSelector->lineEdit()->setAccessibleName(QStringLiteral("رقم الصفحة"));
+    attachDropDownScrollBar(m_pageSelector);
     m_pageSelector->hide();
     connect(m_pageSelector, &QComboBox::activated, this, [this](int item) {
         m_booksView->GoToPage(numbering().filePage(m_pageSelector->itemData(item).toInt()), true);

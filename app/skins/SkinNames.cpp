@@ -103,8 +103,7 @@ const QStringList& frameNames()
 
 const QStringList& textBoxBarNames()
 {
-    static const QStringList names = {"MSKSCROLLBODYEN",   "MSKSCROLLBODYDIS",  "MSKSCROLLTHUMB",   "CUSTOMSCROLLUPU",
-                                      "CUSTOMSCROLLUPD",   "CUSTOMSCROLLDOWNU", "CUSTOMSCROLLDOWND"};
+    static const QStringList names = {"MSKSCROLLBODYEN", "MSKSCROLLBODYDIS", "MSKSCROLLTHUMB"};
     return names;
 }
 
@@ -122,6 +121,8 @@ std::optional<ImageName> parseImageName(const QString& name)
         return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("textbox/") + name + QStringLiteral(".svg")};
     if (controlImageNames().contains(name))
         return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("controls/") + name + QStringLiteral(".svg")};
+    if (scrollArrowNames().contains(name))
+        return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("scroll/") + name + QStringLiteral(".svg")};
     if (name == QLatin1String("IDB_SPLASH"))
         return ImageName{DrawingKind::Plain, kRoot + QStringLiteral("splash/IDB_SPLASH.svg")};
     return std::nullopt;

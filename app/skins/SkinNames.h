@@ -41,8 +41,11 @@ const QStringList& framePieceNames();
 // of its own.
 const QStringList& controlImageNames();
 const QStringList& frameNames();
-// The pieces of the text box's scroll bar: its channel enabled and disabled,
-// its thumb, and its arrows at rest and held down.
+// The pieces of the text box's scroll bar: its channel enabled and disabled
+// and its thumb (its arrows are the list bar's).
 const QStringList& textBoxBarNames();
+// The scroll bars' arrow images, each a drawing of its own: the list bar's
+// "CUSTOMSCROLLUPU" … and the view bar's "SCROLLUPU" …, U at rest, D pressed.
+const QStringList& scrollArrowNames();
 
 } // namespace skins

@@ -1,6 +1,7 @@
 #include "FontDialog.h"
 
 #include "skins/BitmapButton.h"
+#include "skins/CustomScrollBar.h"
 
 #include <QDialogButtonBox>
 #include <QFontComboBox>
@@ -58,6 +59,7 @@ CColorsCombo::CColorsCombo(QWidget* parent) : QComboBox(parent)
         setItemData(count() - 1, c, Qt::DecorationRole);
     }
     setMinimumWidth(90);
+    attachDropDownScrollBar(this);
 }
 
 void CColorsCombo::selectColour(const QColor& colour)
@@ -80,6 +82,7 @@ CMyFontDialog::CMyFontDialog(const TafseerStyle& style, QFontDatabase::WritingSy
     setLayoutDirection(Qt::RightToLeft);
     m_font->setWritingSystem(script);
     m_font->setCurrentFont(style.font);
+    attachDropDownScrollBar(m_font);
     m_size->setRange(6, 72);
     m_size->setValue(style.font.pointSize() > 0 ? style.font.pointSize() : style.pointSize);
     m_text->selectColour(style.text);

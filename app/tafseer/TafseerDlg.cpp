@@ -5,6 +5,7 @@
 #include "TafseerHost.h"
 #include "TafseerView.h"
 #include "skins/BitmapButton.h"
+#include "skins/CustomScrollBar.h"
 #include "skins/DialogDrag.h"
 
 #include <QComboBox>
@@ -105,6 +106,7 @@ void CTafseerDlg::createControls()
     for (QComboBox* list : {m_tafseerList, m_suraList, m_ayaList}) {
         list->setFont(font);
         list->setMaxVisibleItems(20);
+        attachDropDownScrollBar(list);
     }
     connect(m_tafseerList, &QComboBox::activated, this,
             [this](int index) { chooseTafseer(m_tafseerList->itemData(index).toInt()); });

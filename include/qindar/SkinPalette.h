@@ -44,5 +44,6 @@ inline constexpr Rgb kNight = rgb(8, 26, 25);         // #081A19, the splash's g
 inline constexpr Rgb kFramePen = rgb(235, 125, 115);  // #EB7D73, the page view's plain frames
 inline constexpr Rgb kAccent = rgb(235, 81, 81);      // #EB5151, the page view's scroll strip
 inline constexpr Rgb kBarGround = rgb(235, 235, 230); // #EBEBE6, the ground of the page view's tajweed bar
+inline constexpr Rgb kScrollThumb = rgb(181, 154, 82); // #B59A52, the scroll bars' thumbs and the view bar's frame
 
 } // namespace skins::palette

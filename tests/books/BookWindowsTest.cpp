@@ -18,6 +18,8 @@
 #include "shell/ToolColumn.h"
 #include "skins/FlatButton.h"
 #include "skins/LinkButton.h"
+#include "skins/ScrollBarBtn.h"
+#include "skins/ScrollBarDlg.h"
 #include "skins/SkinLibrary.h"
 #include "skins/KLEdit.h"
 #include "skins/TriStateButton.h"
@@ -38,6 +40,7 @@
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -316,7 +319,7 @@ TEST_F(BookWindows, AContentsLinkOpensItsPageAndTheWidthFittingScrolls)
     const auto wide = books().links();
     const books::PageLink& low = wide.back();
     ASSERT_TRUE(low.action);
-    books().scrollBar()->setValue(std::max(0, low.top - 100));
+    books().scrollBar()->SetOffset(std::max(0, low.top - 100));
     QApplication::processEvents();
     clickLink(static_cast<int>(wide.size()) - 1);
     settle();
@@ -332,6 +335,34 @@ TEST_F(BookWindows, AContentsLinkOpensItsPageAndTheWidthFittingScrolls)
     EXPECT_FALSE(books().scrollBar()->isVisible());
     EXPECT_EQ(books().scrollPosition(), 0);
     EXPECT_GT(books().pageLeft(), CBooksView::kScrollBarWidth) << "centred";
+}
+
+TEST_F(BookWindows, TheWidthFittedPageScrollsWithItsSkinnedBar)
+{
+    ASSERT_TRUE(frame->OpenBook(books::TajweedMode, 2));
+    frame->command(cmd::WidePage);
+    settle();
+    CScrollBarDlg* bar = books().scrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->height(), books().height());
+    for (const QScrollBar* own : frame->findChildren<QScrollBar*>())
+        EXPECT_FALSE(own->isVisible()) << "no system bar shows";
+    ASSERT_GT(bar->GetScrollInfo().maximum, books().height()) << "a page fitted to the width is taller than the view";
+    EXPECT_EQ(bar->GetScrollInfo().page, books().height());
+    // An arrow press moves the page 5 pixels, a track click 85 % of the view.
+    QTest::mouseClick(bar->downButton(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    EXPECT_NEAR(books().scrollPosition(), 5, 1);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(8, bar->height() - SkinScrollBar::kButton - 2));
+    EXPECT_NEAR(books().scrollPosition(), 5 + 0.85 * books().height(), 2);
+    // The wheel moves the page and the thumb together.
+    QWheelEvent wheel(QPointF(100, 100), books().mapToGlobal(QPointF(100, 100)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    const int before = books().scrollPosition();
+    QApplication::sendEvent(&books(), &wheel);
+    EXPECT_GT(books().scrollPosition(), before);
+    EXPECT_EQ(bar->offset(), books().scrollPosition());
+    books().repaint();
+    save(frame.get(), QStringLiteral("book-scrollbar.png"));
 }
 
 TEST_F(BookWindows, TheCatalogueChooserOpensItsBooksAndRemembersTheLastOne)
@@ -579,10 +610,11 @@ TEST_F(BookWindows, TheManualOpensInTheHelpWindow)
     EXPECT_TRUE(help.wide());
     EXPECT_TRUE(help.scrollBar()->isVisible());
     EXPECT_EQ(help.view()->x(), 17);
-    help.scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    help.scrollBar()->LineUp();
     EXPECT_EQ(help.view()->offset(), 0) << "a line up from the top stays at the top";
-    help.scrollBar()->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    help.scrollBar()->LineDown();
     EXPECT_EQ(help.view()->offset(), 5);
+    save(&help, QStringLiteral("help-wide.png"));
     help.button(CHelpDlg::FullPage)->click();
     EXPECT_FALSE(help.scrollBar()->isVisible());
     EXPECT_EQ(help.view()->x(), help.width() / 2 - help.view()->bitmap()->width() / 2);

@@ -6,11 +6,14 @@
 #include "navigation/IndexRowDelegate.h"
 #include "NavigationUiSupport.h"
 #include "qindar/SkinPalette.h"
+#include "skins/CustomScrollBar.h"
+#include "skins/ScrollBarBtn.h"
 
 #include <QComboBox>
 #include <QListWidget>
 #include <QDir>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include <cstring>
 #include <string_view>
@@ -214,6 +217,30 @@ TEST_F(Index, EachListShowsItsOwnColumns)
     // The suras' index with its buttons, to be looked at.
     ASSERT_TRUE(QDir().mkpath(QStringLiteral(QINDAR_SCREENS_DIR)));
     EXPECT_TRUE(dialog.grab().save(QStringLiteral(QINDAR_SCREENS_DIR "/controls-index-dialog.png")));
+}
+
+TEST_F(Index, TheListsSkinnedBarStandsAtItsLeftAndFollowsIt)
+{
+    CIndexDialog dialog(tables(), ViewLayout::Pages, fake.locator(), view.navigate());
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    auto* list = child<QListWidget>(dialog, "list");
+    auto* bar = dialog.findChild<CCustomScrollBar*>();
+    ASSERT_TRUE(bar);
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_EQ(bar->mapTo(&dialog, QPoint(bar->width(), 0)), list->mapTo(&dialog, QPoint(0, 0)));
+    EXPECT_EQ(bar->height(), list->height());
+    // The columns fill the list beside the bar: the last one ends at the
+    // header's left edge.
+    const QWidget* sura = child<QPushButton>(dialog, "PLACE");
+    EXPECT_EQ(list->viewport()->mapTo(&dialog, QPoint(0, 0)).x(), sura->mapTo(&dialog, QPoint(0, 0)).x());
+    // Keys move the list and the thumb; the thumb at the end shows the last sura.
+    list->setFocus();
+    QTest::keyClick(list, Qt::Key_End);
+    EXPECT_DOUBLE_EQ(bar->thumbPosition(), bar->freeTravel());
+    QTest::mouseClick(bar->upButton(), Qt::LeftButton);
+    EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), bar->topLine());
+    EXPECT_LT(bar->thumbPosition(), bar->freeTravel());
 }
 
 TEST(IndexBackdropTest, CoversTheAreaInThePageColourWhileItLives)

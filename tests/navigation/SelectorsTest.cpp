@@ -4,10 +4,13 @@
 #include "navigation/JusuNumberComboBox.h"
 #include "NavigationUiSupport.h"
 #include "navigation/SuraComboBox.h"
+#include "skins/CustomScrollBar.h"
 #include "skins/SkinLibrary.h"
 
 #include <QAbstractItemView>
 #include <QLineEdit>
+#include <QScrollBar>
+#include <QTest>
 
 namespace {
 
@@ -36,6 +39,29 @@ TEST_F(Selectors, TheSuraSelectorListsEverySura)
         EXPECT_EQ(suras.itemText(i), tables().suraName(i) + " - " + QString::number(i + 1)) << i;
     EXPECT_EQ(suras.view()->sizeHintForRow(0), 20);
     EXPECT_EQ(suras.layoutDirection(), Qt::RightToLeft);
+}
+
+TEST_F(Selectors, TheSuraSelectorsDropDownHasTheSkinnedBarAtItsLeft)
+{
+    QWidget bar;
+    bar.resize(300, 60);
+    CSuraComboBox suras(tables(), skins(), &bar);
+    suras.setGeometry(10, 10, 160, 30);
+    bar.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&bar));
+    suras.setCurrentIndex(99);
+    suras.showPopup();
+    QAbstractItemView* list = suras.view();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(list->window()));
+    auto* scroll = list->window()->findChild<CCustomScrollBar*>();
+    ASSERT_TRUE(scroll);
+    EXPECT_TRUE(scroll->isVisible());
+    EXPECT_FALSE(list->verticalScrollBar()->isVisible());
+    EXPECT_LT(scroll->mapToGlobal(QPoint(0, 0)).x(), list->mapToGlobal(QPoint(0, 0)).x());
+    EXPECT_EQ(scroll->itemHeight(), 20);
+    EXPECT_GT(scroll->thumbPosition(), 0) << "opened at sura 100";
+    EXPECT_EQ(scroll->topLine(), list->indexAt(QPoint(1, 1)).row());
+    suras.hidePopup();
 }
 
 TEST_F(Selectors, TheJuzSelectorListsTheJuzOrTheAyasOfASura)

@@ -13,6 +13,7 @@
 #include "shell/AppSettings.h"
 #include "shell/MainFrame.h"
 #include "shell/TempHome.h"
+#include "skins/CustomScrollBar.h"
 #include "skins/SkinLibrary.h"
 #include "skins/TriStateButton.h"
 
@@ -24,6 +25,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -350,3 +352,36 @@ TEST_F(SearchDialogs, SavesTheListAsUtf8AndCopiesHitsWithTheirWholeText)
 }
 
 } // namespace
+
+TEST_F(SearchDialogs, TheResultsListScrollsWithItsSkinnedBar)
+{
+    auto dialog = results(QStringLiteral("الرحمن"));
+    dialog->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(dialog.get()));
+    QListWidget* list = dialog->list();
+    // The list's own bar, not the preview's.
+    auto* bar = dialog->findChild<CCustomScrollBar*>(QStringLiteral("listScrollBar"));
+    ASSERT_TRUE(bar);
+    for (const QScrollBar* own : dialog->findChildren<QScrollBar*>())
+        EXPECT_FALSE(own->isVisible()) << "no system bar shows";
+    EXPECT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->height(), list->height());
+    EXPECT_EQ(bar->mapTo(dialog.get(), QPoint(bar->width(), 0)).x(), list->mapTo(dialog.get(), QPoint(0, 0)).x())
+        << "at the list's left edge";
+    // Keys move the list, and the thumb with it.
+    list->setFocus();
+    list->setCurrentRow(0);
+    for (int i = 0; i < 30; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    const int top = list->indexAt(QPoint(1, 1)).row();
+    ASSERT_GT(top, 0);
+    EXPECT_GT(bar->thumbPosition(), 0);
+    EXPECT_EQ(bar->topLine(), top);
+    saveScreen(*dialog, "search-results-scrollbar.png");
+    // The thumb dragged to the top shows the first line.
+    const int y = SkinScrollBar::kButton + static_cast<int>(bar->thumbPosition()) + 2;
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, QPoint(8, y));
+    QTest::mouseMove(bar, QPoint(8, 0));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(8, 0));
+    EXPECT_EQ(list->indexAt(QPoint(1, 1)).row(), 0);
+}

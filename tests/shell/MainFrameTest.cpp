@@ -7,6 +7,8 @@
 #include "pageview/NavigationBar.h"
 #include "shell/MainFrame.h"
 #include "skins/FlatButton.h"
+#include "skins/ScrollBarBtn.h"
+#include "skins/ScrollBarDlg.h"
 #include "skins/SkinLibrary.h"
 #include "shell/ToolColumn.h"
 
@@ -14,7 +16,9 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTest>
+#include <QWheelEvent>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -358,6 +362,45 @@ TEST_F(NavigationTest, PageKeysTurnThePages)
     QTest::keyClick(frame.get(), Qt::Key_PageUp);
     QTest::keyClick(frame.get(), Qt::Key_PageUp);
     EXPECT_EQ(view().position().page, 9);
+}
+
+TEST_F(NavigationTest, TheWidePageScrollsWithItsSkinnedBarBothWays)
+{
+    frame->command(cmd::WidePage);
+    typePage("3");
+    auto settle = [this] {
+        QApplication::processEvents();
+        frame->renderer().waitUntilStopped();
+        QApplication::processEvents();
+        view().repaint();
+    };
+    settle();
+    auto* bar = view().findChild<CScrollBarDlg*>();
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(bar->isVisible());
+    for (const QScrollBar* own : frame->findChildren<QScrollBar*>())
+        EXPECT_FALSE(own->isVisible()) << "no system bar shows";
+    ASSERT_GT(bar->GetScrollInfo().maximum, bar->GetScrollInfo().page) << "the wide page is taller than its window";
+    EXPECT_EQ(bar->offset(), view().scrollOffset());
+    // The bar moves the page: an arrow 5 pixels, a track click 85 % of the window.
+    const int start = view().scrollOffset();
+    QTest::mouseClick(bar->downButton(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    EXPECT_NEAR(view().scrollOffset(), start + 5, 1);
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(8, SkinScrollBar::kButton + 1));
+    EXPECT_EQ(view().scrollOffset(), 0) << "a click above the thumb near the top goes to the top";
+    QTest::mouseClick(bar, Qt::LeftButton, Qt::NoModifier, QPoint(8, bar->height() - SkinScrollBar::kButton - 2));
+    EXPECT_NEAR(view().scrollOffset(), std::min(0.85 * bar->GetScrollInfo().page, 1.0 * bar->maximumOffset()), 2);
+    // The wheel and the view's own scrolling move the thumb.
+    QWheelEvent wheel(QPointF(300, 300), view().mapToGlobal(QPointF(300, 300)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    const int before = view().scrollOffset();
+    QApplication::sendEvent(&view(), &wheel);
+    EXPECT_LT(view().scrollOffset(), before);
+    EXPECT_EQ(bar->offset(), view().scrollOffset());
+    view().ScrollToAya(2, 16);
+    settle();
+    EXPECT_GT(view().scrollOffset(), 0);
+    EXPECT_EQ(bar->offset(), view().scrollOffset()) << "the thumb shows where the view scrolled to";
 }
 
 } // namespace

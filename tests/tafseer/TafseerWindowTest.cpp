@@ -12,7 +12,9 @@
 #include "shell/AppSettings.h"
 #include "shell/MainFrame.h"
 #include "shell/TempHome.h"
+#include "skins/CustomScrollBar.h"
 #include "skins/MskEdit.h"
+#include "skins/ScrollBarBtn.h"
 #include "skins/ScrollBodyMSK.h"
 #include "skins/ScrollThumbMSK.h"
 #include "skins/SkinLibrary.h"
@@ -33,10 +35,10 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
-#include <QScrollBar>
 #include <QSpinBox>
 #include <QTest>
 #include <QTextEdit>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
@@ -188,9 +190,9 @@ TEST_F(TafseerWindow, FloatsWithTheAyasAboveUpToThreeWindows)
     EXPECT_GT(ayas.imageHeight(), 100);
     // In a pane lower than the picture the aya scrolls.
     w.splitter()->setSizes({80, 520});
-    EXPECT_EQ(ayas.scrollBar()->maximum(), ayas.imageHeight() - ayas.height());
-    EXPECT_GT(ayas.scrollBar()->maximum(), 0);
-    ayas.scrollBar()->setValue(30);
+    EXPECT_EQ(ayas.scrollBar()->maximumOffset(), ayas.imageHeight() - ayas.height());
+    EXPECT_GT(ayas.scrollBar()->maximumOffset(), 0);
+    ayas.scrollBar()->SetFraction(30.0 / ayas.scrollBar()->maximumOffset());
     EXPECT_EQ(ayas.scrollOffset(), 30);
     // The same range again draws nothing until the next paint, which draws it anew.
     const int drawn = ayas.drawings();
@@ -204,7 +206,7 @@ TEST_F(TafseerWindow, FloatsWithTheAyasAboveUpToThreeWindows)
     w.ShowAya(112, 1);
     ayas.repaint();
     EXPECT_GT(ayas.imageHeight(), 0);
-    EXPECT_EQ(ayas.scrollBar()->maximum(), 0);
+    EXPECT_EQ(ayas.scrollBar()->maximumOffset(), 0);
     w.ShowAya(2, 255);
     ayas.repaint();
     EXPECT_EQ(w.textPane().textBox()->layoutDirection(), Qt::LeftToRight);
@@ -221,6 +223,45 @@ TEST_F(TafseerWindow, FloatsWithTheAyasAboveUpToThreeWindows)
     w.close();
     QApplication::processEvents();
     EXPECT_EQ(frame->tafseerWindows().size(), 2u);
+}
+
+TEST_F(TafseerWindow, TheAyaPaneScrollsWithItsSkinnedBarBothWays)
+{
+    // A floating window, which shows the ayas above the text.
+    shell::Settings settings = shell::defaultSettings();
+    settings.severalTafseerWindows = true;
+    open(settings);
+    goToPage(3);
+    frame->command(cmd::Tafseer);
+    settle();
+    CTafseerDlg& w = window();
+    w.ShowAya(2, 255);
+    settle();
+    ASSERT_TRUE(w.splitter());
+    CAyaView& ayas = w.splitter()->ayaView();
+    w.splitter()->setSizes({80, 520});
+    ayas.repaint();
+    CCustomScrollBar* bar = ayas.scrollBar();
+    ASSERT_TRUE(bar->isVisible());
+    EXPECT_EQ(bar->geometry(), QRect(0, 0, CAyaView::kScrollBarWidth, ayas.height())) << "at the pane's left edge";
+    ASSERT_GT(bar->maximumOffset(), CAyaView::kScrollStep);
+    EXPECT_EQ(ayas.scrollOffset(), 0);
+    // An arrow moves the aya a line of 20 pixels.
+    QTest::mouseClick(bar->downButton(), Qt::LeftButton, Qt::NoModifier, QPoint(8, 8));
+    EXPECT_EQ(ayas.scrollOffset(), CAyaView::kScrollStep);
+    // The thumb dragged past the end shows the end of the picture.
+    const int y = SkinScrollBar::kButton + static_cast<int>(bar->thumbPosition()) + 1;
+    QTest::mousePress(bar, Qt::LeftButton, Qt::NoModifier, QPoint(8, y));
+    QTest::mouseMove(bar, QPoint(8, bar->height() + 40));
+    QTest::mouseRelease(bar, Qt::LeftButton, Qt::NoModifier, QPoint(8, bar->height() + 40));
+    EXPECT_EQ(ayas.scrollOffset(), bar->maximumOffset());
+    // The wheel moves the aya and the thumb with it.
+    QWheelEvent wheel(QPointF(200, 40), ayas.mapToGlobal(QPointF(200, 40)), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(&ayas, &wheel);
+    EXPECT_EQ(ayas.scrollOffset(), bar->maximumOffset() - 3 * CAyaView::kScrollStep);
+    EXPECT_EQ(bar->offset(), ayas.scrollOffset());
+    EXPECT_LT(bar->thumbPosition(), bar->freeTravel());
 }
 
 TEST_F(TafseerWindow, StepsThroughTheAyasAndSuras)

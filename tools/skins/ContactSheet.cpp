@@ -1,5 +1,7 @@
 #include "ContactSheet.h"
 
+#include "ScrollBarStates.h"
+
 #include "skins/ButtonFace.h"
 #include "skins/SkinLibrary.h"
 #include "skins/SkinNames.h"
@@ -9,6 +11,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 
 using namespace skins::palette;
@@ -16,7 +19,7 @@ using namespace skins::palette;
 namespace {
 
 constexpr int kMargin = 24;
-constexpr int kWidth = 1770;
+constexpr int kWidth = 1800;
 constexpr int kCellWidth = 360;
 constexpr int kRowHeight = 40;
 const QColor kSheet(226, 226, 216);
@@ -48,6 +51,7 @@ public:
     int controls(int left, int top);
     int window(int left, int top);
     int frames(int top);
+    int scrollBars(QPoint at);
 
 private:
     QPainter& m_p;
@@ -279,6 +283,15 @@ int Sheet::window(int left, int top)
     return o.y() + h;
 }
 
+int Sheet::scrollBars(QPoint at)
+{
+    const std::unique_ptr<QWidget> bars = skins::scrollBarStates(m_skins);
+    const QRect ground(at, bars->size() + QSize(16, 16));
+    m_p.fillRect(ground, QColor::fromRgb(kTeal));
+    bars->render(&m_p, at + QPoint(8, 8), QRegion(), QWidget::DrawChildren);
+    return ground.bottom();
+}
+
 int Sheet::frames(int top)
 {
     int left = kMargin;
@@ -331,13 +344,15 @@ QImage contactSheet(const SkinLibrary& skins, const SheetOptions& options)
     sheet.captionButtons(kMargin + 3 * kCellWidth + kMargin, kMargin + 8);
     sheet.label(QStringLiteral("Dialog plates with their captions: U, D, F, DF, X"), QPoint(kMargin, buttonsBottom + kMargin));
     const int platesBottom = sheet.plates(kMargin, buttonsBottom + kMargin + 8);
-    sheet.label(QStringLiteral("Text box scroll bar"), QPoint(kMargin + 3 * kCellWidth + 2 * kMargin + 200, kMargin));
-    const int barsBottom = sheet.textBoxBars(kMargin + 3 * kCellWidth + 2 * kMargin + 200, kMargin + 8);
-    const int controlsLeft = kMargin + 3 * kCellWidth + 2 * kMargin + 200;
+    const int columnLeft = kMargin + 3 * kCellWidth + 2 * kMargin + 200;
+    sheet.label(QStringLiteral("Text box scroll bar"), QPoint(columnLeft, kMargin));
+    const int barsBottom = sheet.textBoxBars(columnLeft, kMargin + 8);
     sheet.label(QStringLiteral("Check boxes, radio buttons, the volume slider, the selectors"),
-                QPoint(controlsLeft, barsBottom + kMargin));
-    const int controlsBottom = sheet.controls(controlsLeft, barsBottom + kMargin + 8);
-    const int windowTop = std::max(platesBottom, controlsBottom) + kMargin;
+                QPoint(columnLeft, barsBottom + kMargin));
+    const int controlsBottom = sheet.controls(columnLeft, barsBottom + kMargin + 8);
+    sheet.label(QStringLiteral("Scroll bars: list, view"), QPoint(columnLeft, controlsBottom + kMargin));
+    const int scrollBarsBottom = sheet.scrollBars(QPoint(columnLeft, controlsBottom + kMargin + 8));
+    const int windowTop = std::max(platesBottom, scrollBarsBottom) + kMargin;
     const int windowBottom = sheet.window(kMargin, windowTop);
     sheet.label(QStringLiteral("The splash, 800 × 600"), QPoint(kMargin + 740 + kMargin, windowTop + 14));
     sheet.put(QStringLiteral("IDB_SPLASH"), QPoint(kMargin + 740 + kMargin, windowTop + 24));

@@ -8,13 +8,14 @@
 #include "ContactSheet.h"
 #include "skins/SkinLibrary.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 
 #include <cstdio>
 
 int main(int argc, char** argv)
 {
-    QGuiApplication app(argc, argv);
+    // The scroll bars on the sheet are widgets.
+    QApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     SheetOptions options;
     QString out;
