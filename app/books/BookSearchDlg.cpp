@@ -21,6 +21,8 @@ CBookSearchDlg::CBookSearchDlg(FolioBookEngine& engine, CBooksView& view, QWidge
     auto* label = new QLabel(QString::fromUtf8("النص المطلوب:"), this);
     label->setGeometry(22, 10, 290, 22);
     m_text = new QLineEdit(this);
+    label->setBuddy(m_text);
+    m_text->setAccessibleName(label->text());
     m_text->setGeometry(89, 35, 290, 24);
     m_diacritics = new QCheckBox(QString::fromUtf8("تجاهل التشكيل"), this);
     m_diacritics->setGeometry(210, 75, 170, 20);
@@ -35,6 +37,8 @@ CBookSearchDlg::CBookSearchDlg(FolioBookEngine& engine, CBooksView& view, QWidge
     m_search->setDefault(true);
     auto* close = new QPushButton(QString::fromUtf8("إغلاق"), this);
     close->setGeometry(206, 135, 75, 25);
+    // Tab takes the buttons right to left, as they stand.
+    setTabOrder(close, m_search);
     connect(m_search, &QPushButton::clicked, this, [this] { search(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -33,6 +33,7 @@ CBooksView::CBooksView(MTSQTEngine& renderer, BooksHost& host, QWidget* parent)
     setMouseTracking(true);
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->setAccessibleName(QString::fromUtf8("تمرير الصفحة"));
     m_scrollBar->hide();
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         m_scroll = m_fitMode == FitWidth ? value : 0;

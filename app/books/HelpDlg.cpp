@@ -118,9 +118,11 @@ CHelpDlg::CHelpDlg(const QString& manualFile, QWidget* parent) : QDialog(parent)
     button(FullPage)->setChecked(true);
 
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->setAccessibleName(QStringLiteral("تمرير الصفحة"));
     m_scrollBar->setLayoutDirection(Qt::LeftToRight);
     m_scrollBar->hide();
     m_view = new CHelpView(this);
+    m_view->setAccessibleName(QStringLiteral("صفحة الكتيب"));
     m_view->setGeometry(0, kBar, width(), height() - kBar);
     connect(m_scrollBar, &QScrollBar::valueChanged, m_view, &CHelpView::setOffset);
     connect(m_view, &CHelpView::linkClicked, this, &CHelpDlg::followLink);

@@ -28,6 +28,7 @@ constexpr int kRowsPerCategory = 7;
 CManhajDlg::CManhajDlg(const books::BookCatalogue& catalogue, QWidget* parent) : QWidget(parent)
 {
     setLayoutDirection(Qt::RightToLeft);
+    setAccessibleName(QStringLiteral("كتب الوزارة"));
     setFont(QFont(QStringLiteral("Qindar Dialog")));
     resize(kSize);
     int rows[4] = {0, 0, 0, 0};

@@ -146,6 +146,7 @@ void CMarksDescrptionDlg::addButtons(Row& row)
     const int middle = row.top + kTitleHeight / 2;
     if (r.moreId) {
         row.more = new MoreButton(this);
+        row.more->setAccessibleName(QStringLiteral("المزيد في كتاب التجويد"));
         row.more->setGeometry(QRect(QPoint(kTextLeft, middle - kMoreSize.height() / 2), kMoreSize));
         const bool ready = m_host.tajweedBookExplains(r.glyphClass);
         row.more->setEnabled(ready);
@@ -158,6 +159,7 @@ void CMarksDescrptionDlg::addButtons(Row& row)
     }
     if (r.speakId) {
         row.speak = new SpeakButton(this);
+        row.speak->setAccessibleName(QStringLiteral("استماع إلى المثال"));
         row.speak->setGeometry(QRect(QPoint(kTextLeft + kMoreSize.width() + 6, middle - kSpeakSize.height() / 2), kSpeakSize));
         const marks::ExampleChoice choice =
             marks::chooseExample(r, r.file && m_host.exampleFileThere(QString::fromUtf8(r.file)),

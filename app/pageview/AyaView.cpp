@@ -19,6 +19,7 @@ constexpr int kCutRows = 4;
 CAyaView::CAyaView(MTSQTEngine& renderer, QWidget* parent) : QWidget(parent), m_renderer(renderer)
 {
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->setAccessibleName(QString::fromUtf8("تمرير الآية"));
     m_scrollBar->setSingleStep(kScrollStep);
     m_scrollBar->setRange(0, 0);
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {

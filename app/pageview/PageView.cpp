@@ -25,6 +25,7 @@ PageView::PageView(MTSQTEngine& renderer, PageViewHost& host, const Options& opt
     : QWidget(parent), m_renderer(renderer), m_host(host), m_options(options), m_navigation(host.tables())
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QString::fromUtf8("صفحة المصحف"));
     m_bar = new NavigationBar(this, host.tables(), host.skins());
     m_bar->setTypingAllowed([this] { return !m_host.recitationBusy(); });
     showPositionInBar();
@@ -56,6 +57,7 @@ PageView::PageView(MTSQTEngine& renderer, PageViewHost& host, const Options& opt
     });
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_scrollBar = new QScrollBar(Qt::Vertical, this);
+    m_scrollBar->setAccessibleName(QString::fromUtf8("تمرير الصفحة"));
     m_scrollBar->hide();
     connect(m_scrollBar, &QScrollBar::valueChanged, this, [this](int value) {
         m_scrollOffset = std::max(0, value);

@@ -49,7 +49,9 @@ void MainFrame::createBooks(const QString& dataFolder)
         qWarning("%s", qPrintable(problem));
     m_booksView = new CBooksView(m_renderer, *this, this);
     m_booksView->hide();
+    m_booksView->setAccessibleName(QString::fromUtf8("صفحة الكتاب"));
     m_pageSelector = new QComboBox(this);
+    m_pageSelector->setAccessibleName(QString::fromUtf8("رقم صفحة الكتاب"));
     m_pageSelector->setEditable(true);
     m_pageSelector->setInsertPolicy(QComboBox::NoInsert);
     m_pageSelector->setLayoutDirection(Qt::LeftToRight);

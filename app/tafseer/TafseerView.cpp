@@ -20,7 +20,9 @@ QFont paneFont(int points)
 CTafseerView::CTafseerView(QWidget* parent)
     : QWidget(parent), m_latinFont(paneFont(12)), m_arabicFont(paneFont(14))
 {
+    setAccessibleName(QStringLiteral("نص التفسير"));
     m_box = new QTextEdit(this);
+    m_box->setAccessibleName(accessibleName());
     m_box->setReadOnly(true);
     m_box->setAcceptRichText(false);
     m_box->setFrameShape(QFrame::NoFrame);
