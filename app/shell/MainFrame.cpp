@@ -78,6 +78,9 @@ MainFrame::MainFrame(const shell::Settings& settings, const QString& dataFolder,
     createBooks(dataFolder);
     // Page Down and Page Up, and the keys of the common commands.
     createShortcuts();
+    // The page has the keyboard when the frame opens (the column comes
+    // first in the Tab order).
+    m_view->setFocus(Qt::OtherFocusReason);
     createBookmarkMenus();
     initialiseRecitation();
     m_helpMenu = new QMenu(this);

@@ -20,6 +20,7 @@
 #include "shell/IntroScreen.h"
 #include "shell/Splash.h"
 #include "skins/SkinButton.h"
+#include "support/SyntheticReciter.h"
 #include "tafseer/TafseerDlg.h"
 #include "tafseer/TafseerReader.h"
 
@@ -423,6 +424,9 @@ TEST_F(Accessibility, TheIntroScreensChoicesAreButtonsThatTheKeyboardAndAReaderT
     QTest::keyClick(&intro, Qt::Key_Down);
     EXPECT_EQ(iface->focusChild(), iface->child(1));
     EXPECT_TRUE(iface->child(1)->state().focused);
+    QDir().mkpath(QStringLiteral(QINDAR_SCREENS_DIR));
+    EXPECT_TRUE(intro.grab(QRect(intro.choiceRect(0).topLeft() - QPoint(590, 215), QSize(800, 600)))
+                    .save(QStringLiteral(QINDAR_SCREENS_DIR "/controls-intro-keyboard.png")));
     QTest::keyClick(&intro, Qt::Key_Return);
     EXPECT_EQ(intro.choice(), IntroScreen::TajweedBook);
     EXPECT_EQ(intro.result(), QDialog::Accepted);
@@ -495,6 +499,7 @@ TEST_F(Accessibility, PageKeysTafseerAndEscapeFromThePage)
 {
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
+    EXPECT_EQ(QApplication::focusWidget(), &view()) << "the page has the keyboard when the frame opens";
     frame->command(cmd::WidePage);
     goToPage(10);
     view().setFocus();
@@ -519,24 +524,40 @@ TEST_F(Accessibility, PageKeysTafseerAndEscapeFromThePage)
     EXPECT_NE(frame->memorisationPanel(), nullptr) << "Escape on the page is not the panel's";
 }
 
-TEST_F(Accessibility, SpacePlaysAndPausesFromThePageButPressesAFocusedButton)
+TEST_F(Accessibility, SpacePlaysAndPausesAndEscapeStopsFromThePageButAFocusedButtonKeepsSpace)
 {
+    // Al-Fatiha by a reciter of tone bursts, one word a section.
+    const QString reciter = home.filePath(QStringLiteral("fatiha"));
+    std::vector<support::SyntheticAya> ayas;
+    for (int aya = 1; aya <= 7; ++aya) {
+        const auto ids = table().GetIdRange(1, aya, aya);
+        ayas.push_back(support::evenAya(1, aya, static_cast<int>(ids->last - ids->first + 1), 1, 400, 300));
+    }
+    support::makeSyntheticReciter(reciter.toStdString(), ayas);
+    shell::Settings settings = shell::defaultSettings();
+    settings.reciterFolder501 = reciter.toStdString();
+    showFrame(frame, settings, QStringLiteral(QINDAR_DATA_DIR), skins);
     frame->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(frame.get()));
-    // Without a reciter the play fails and says so in the button's tooltip:
-    // Space on the page tried it.
-    const QString before = frame->button(cmd::Play)->toolTip();
+    frame->selectRecitationAya(table().GetId(1, 1), table().GetId(1, 1));
+
     view().setFocus();
     QTest::keyClick(&view(), Qt::Key_Space);
-    settle();
-    EXPECT_NE(frame->button(cmd::Play)->toolTip(), before) << "Space ran PLAY";
+    EXPECT_TRUE(waitUntil([&] { return frame->reciting(); }, 5)) << "Space on the page plays";
+    QTest::keyClick(&view(), Qt::Key_Space);
+    EXPECT_TRUE(frame->paused()) << "Space again pauses";
+    QTest::keyClick(&view(), Qt::Key_Space);
+    EXPECT_FALSE(frame->paused()) << "and resumes";
+    QTest::keyClick(&view(), Qt::Key_Escape);
+    EXPECT_TRUE(waitUntil([&] { return !frame->reciting(); }, 5)) << "Escape stops";
 
-    // On a focused tool button Space presses the button.
+    // On a focused tool button Space presses the button, and plays nothing.
     SkinButton* wide = frame->button(cmd::WidePage);
     wide->setFocus();
     QTest::keyClick(wide, Qt::Key_Space);
     settle();
     EXPECT_EQ(view().layout(), PageView::Wide);
+    EXPECT_FALSE(frame->reciting());
 }
 
 TEST_F(Accessibility, TheTreesOfTheFrameAndADialogAreWrittenDown)
