@@ -9,6 +9,7 @@
 #include "commands/CommandTable.h"
 #include "books/HelpDlg.h"
 #include "marks/CMarksDlg.h"
+#include "marks/MarkButton.h"
 #include "navigation/GotoJuzuHezebDlg.h"
 #include "navigation/GotoSoraAyaDlg.h"
 #include "navigation/IndexDialog.h"
@@ -315,6 +316,23 @@ TEST_F(Accessibility, TheSearchResultsAndAMarksDescriptionToo)
     ASSERT_FALSE(buttons.isEmpty());
     EXPECT_TRUE(inModal([&] { buttons.front()->click(); }, [&](QWidget& d) { description = problemsOf(&d); }));
     EXPECT_EQ(description.join(u'\n').toStdString(), "");
+}
+
+TEST_F(Accessibility, AMarksOptionsToggleTellsWhetherItIsOn)
+{
+    EXPECT_TRUE(inModal([&] { frame->command(cmd::TajweedOptions); }, [&](QWidget& d) {
+        const auto toggles = d.findChildren<MarkButton*>();
+        ASSERT_FALSE(toggles.isEmpty());
+        for (MarkButton* t : toggles) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(t);
+            const bool was = t->isOn();
+            EXPECT_TRUE(iface->state().checkable);
+            EXPECT_EQ(bool(iface->state().checked), was) << t->text().toStdString();
+            t->click();
+            EXPECT_EQ(t->isOn(), !was) << "a click turns it";
+            EXPECT_EQ(bool(iface->state().checked), !was) << "and the reader hears it";
+        }
+    }));
 }
 
 // The pages shown, and the ayas that the reader hears from them.
