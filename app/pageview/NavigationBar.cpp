@@ -150,6 +150,8 @@ void NavigationBar::showLabels(const QString& sura, int juz, int page)
     m_suraLabel->setText(sura);
     m_juzLabel->setText(QString::fromUtf8("الجزء - %1").arg(juz));
     m_pageLabel->setText(QString::number(page));
+    // A number alone says nothing to a listener.
+    m_pageLabel->setAccessibleName(QString::fromUtf8("الصفحة %1").arg(page));
 }
 
 

@@ -361,6 +361,13 @@ TEST_F(Accessibility, ThePageViewsTextIsTheAyasOfThePagesShownInOrder)
         QAccessibleTextInterface* text = pageText();
         ASSERT_NE(text, nullptr);
         EXPECT_EQ(text->text(0, text->characterCount()).split(u'\n'), expected);
+        if (c.layout == PageView::Full) {
+            // The facing pair's page label is heard with what it numbers.
+            QString tree;
+            listTree(QAccessible::queryAccessibleInterface(&view()), 0, tree);
+            EXPECT_TRUE(tree.contains(QStringLiteral("StaticText «الصفحة %1»").arg(c.pages.front())))
+                << tree.toStdString();
+        }
     }
 }
 
