@@ -569,6 +569,11 @@ TEST_F(Accessibility, SpacePlaysAndPausesAndEscapeStopsFromThePageButAFocusedBut
     view().setFocus();
     QTest::keyClick(&view(), Qt::Key_Space);
     EXPECT_TRUE(waitUntil([&] { return frame->reciting(); }, 5)) << "Space on the page plays";
+    // The recited aya is the page's value, and it follows the recitation.
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&view());
+    EXPECT_TRUE(waitUntil([&] { return iface->text(QAccessible::Value) == heardLine(1, 1); }, 5));
+    EXPECT_TRUE(iface->text(QAccessible::Description).startsWith(QStringLiteral("الآية المتلوة: سورة الفاتحة، الآية 1")));
+    EXPECT_TRUE(waitUntil([&] { return iface->text(QAccessible::Value) == heardLine(1, 2); }, 10)) << "on to aya 2";
     QTest::keyClick(&view(), Qt::Key_Space);
     EXPECT_TRUE(frame->paused()) << "Space again pauses";
     QTest::keyClick(&view(), Qt::Key_Space);
@@ -578,7 +583,9 @@ TEST_F(Accessibility, SpacePlaysAndPausesAndEscapeStopsFromThePageButAFocusedBut
 
     // On a focused tool button Space presses the button, and plays nothing.
     SkinButton* wide = frame->button(cmd::WidePage);
+    ASSERT_TRUE(waitUntil([&] { return wide->isEnabled(); }, 5)) << "the column comes back when the player stops";
     wide->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), wide);
     QTest::keyClick(wide, Qt::Key_Space);
     settle();
     EXPECT_EQ(view().layout(), PageView::Wide);
