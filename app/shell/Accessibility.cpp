@@ -27,7 +27,6 @@ QAccessible::Role roleOf(const QString& className)
         {QStringLiteral("CTafseerDlg"), QAccessible::Dialog},
         {QStringLiteral("CTahfeedDlg"), QAccessible::Dialog},
         {QStringLiteral("CManhajDlg"), QAccessible::Dialog},
-        {QStringLiteral("IndexBackdrop"), QAccessible::Graphic},
         {QStringLiteral("Splash"), QAccessible::Window},
     };
     const auto found = roles.find(className);

@@ -7,9 +7,11 @@
 
 #include "FrameTest.h"
 #include "commands/CommandTable.h"
+#include "books/BooksView.h"
 #include "books/HelpDlg.h"
 #include "marks/CMarksDlg.h"
 #include "marks/MarkButton.h"
+#include "memorisation/TahfeedDlg.h"
 #include "navigation/GotoJuzuHezebDlg.h"
 #include "navigation/GotoSoraAyaDlg.h"
 #include "navigation/IndexDialog.h"
@@ -295,6 +297,29 @@ TEST_F(Accessibility, EveryVisibleControlOfEveryWindowHasANameAndARole)
     frame->command(cmd::TajweedBook);
     settle();
     EXPECT_EQ(problemsOf(frame.get()).join(u'\n').toStdString(), "") << "the main frame on a book";
+}
+
+TEST_F(Accessibility, TheDrawnWindowsHaveRolesThatSayWhatTheyAre)
+{
+    frame->command(cmd::Tafseer);
+    frame->command(cmd::Memorise);
+    settle();
+    ASSERT_FALSE(frame->tafseerWindows().empty());
+    ASSERT_NE(frame->memorisationPanel(), nullptr);
+    const std::pair<QWidget*, QAccessible::Role> windows[] = {
+        {frame.get(), QAccessible::Window},
+        {&view(), QAccessible::Document},
+        {&frame->booksView(), QAccessible::Document},
+        {frame->marksBar(), QAccessible::ToolBar},
+        {frame->tafseerWindows().front(), QAccessible::Dialog},
+        {frame->memorisationPanel(), QAccessible::Dialog},
+    };
+    for (const auto& [window, role] : windows) {
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(window);
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), role) << describe(window).toStdString();
+        EXPECT_FALSE(iface->text(QAccessible::Name).isEmpty()) << describe(window).toStdString();
+    }
 }
 
 TEST_F(Accessibility, TheSearchResultsAndAMarksDescriptionToo)
