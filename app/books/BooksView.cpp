@@ -5,6 +5,10 @@
 
 #include "pageview/FolioBookEngine.h"
 
+#include "pixkit/FileException.h"
+#include "qalora/CodePage1256.h"
+
+#include <QAccessible>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
@@ -89,7 +93,12 @@ bool CBooksView::GoToPage(int page, bool force, bool ignoreCount, bool resetScro
     m_host.stopLinkSound();
     unsetCursor();
     m_hits.clear();
+    const QString before = QAccessible::isActive() ? accessibleText() : QString();
     m_page = page;
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, 0, before, accessibleText());
+        QAccessible::updateAccessibility(&changed);
+    }
     m_host.bookPageShown(page, m_numbering.label(page));
     {
         const std::lock_guard lock(m_bitmaps.lock());
@@ -311,4 +320,19 @@ void CBooksView::follow(const books::LinkAction& action)
         m_host.recitePassage(static_cast<int>(action.a), static_cast<int>(action.b), static_cast<int>(action.c));
         break;
     }
+}
+
+QString CBooksView::accessibleText() const
+{
+    if (!m_engine)
+        return {};
+    QStringList paragraphs;
+    try {
+        for (const std::string& block : m_engine->use([this](Folio& folio) { return folio.pageText(static_cast<short>(m_page)); }))
+            paragraphs.push_back(QString::fromStdU16String(decodeCodePage1256(block)).simplified());
+    } catch (const FileException&) {
+        // A damaged page is told where the page would be; it has no text.
+        return {};
+    }
+    return paragraphs.join(QLatin1Char('\n'));
 }

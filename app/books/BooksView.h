@@ -66,6 +66,9 @@ public:
     void clickAt(QPoint at);
     // What the engine told about the page last (a missing picture), or empty.
     QString message() const;
+    // What a screen reader reads of the page shown: its paragraphs, a line
+    // each; empty without a book or on a page that cannot be read.
+    QString accessibleText() const;
 
     BookBitmaps& bitmaps() override { return m_bitmaps; }
     void paintNow() override;

@@ -1,8 +1,9 @@
 #include "Accessibility.h"
 
+#include "books/BooksView.h"
 #include "IntroScreen.h"
 #include "IntroScreenAccessible.h"
-#include "pageview/PageViewAccessible.h"
+#include "pageview/DocumentAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -19,7 +20,6 @@ QAccessible::Role roleOf(const QString& className)
 {
     static const std::map<QString, QAccessible::Role> roles = {
         {QStringLiteral("MainFrame"), QAccessible::Window},
-        {QStringLiteral("CBooksView"), QAccessible::Document},
         {QStringLiteral("CHelpView"), QAccessible::Document},
         {QStringLiteral("CTafseerView"), QAccessible::Document},
         {QStringLiteral("CAyaView"), QAccessible::Graphic},
@@ -37,6 +37,9 @@ QAccessibleInterface* programInterface(const QString& className, QObject* object
 {
     if (QAccessibleInterface* view = pageViewAccessible(className, object))
         return view;
+    if (className == QLatin1String("CBooksView"))
+        if (auto* book = qobject_cast<CBooksView*>(object))
+            return new DocumentAccessible(book, {[book] { return book->accessibleText(); }, {}, {}});
     if (className == QLatin1String("IntroScreen"))
         if (auto* screen = qobject_cast<IntroScreen*>(object))
             return new IntroScreenAccessible(screen);

@@ -396,6 +396,50 @@ TEST_F(Accessibility, ThePageViewsTextIsTheAyasOfThePagesShownInOrder)
     }
 }
 
+// The paragraphs that the book compiler wrote for a page of a book (the
+// narration's source), without the quotations of the Qur'an.
+QStringList paragraphsOf(const char* book, int page)
+{
+    QFile file(QStringLiteral(QINDAR_NARRATION_DIR "/%1.txt").arg(QString::fromLatin1(book)));
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList paragraphs;
+    for (const QString& line : QString::fromUtf8(file.readAll()).split(u'\n')) {
+        const QStringList fields = line.split(u'\t');
+        if (fields.size() == 3 && fields[0].toInt() == page)
+            paragraphs << fields[2].simplified();
+    }
+    return paragraphs;
+}
+
+TEST_F(Accessibility, ABookPagesTextIsItsParagraphsInOrder)
+{
+    frame->command(cmd::TajweedBook);
+    settle();
+    for (int page : {4, 6}) {
+        SCOPED_TRACE(page);
+        ASSERT_TRUE(frame->booksView().GoToPage(page, true));
+        settle();
+        const QStringList paragraphs = paragraphsOf("tajweed", page);
+        ASSERT_FALSE(paragraphs.isEmpty());
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(&frame->booksView());
+        ASSERT_NE(iface, nullptr);
+        EXPECT_EQ(iface->role(), QAccessible::Document);
+        QAccessibleTextInterface* text = iface->textInterface();
+        ASSERT_NE(text, nullptr);
+        const QStringList lines = text->text(0, text->characterCount()).split(u'\n');
+        // Each paragraph is a line of the page, in the book's order; the
+        // quotations are lines between them.
+        auto at = lines.begin();
+        for (const QString& paragraph : paragraphs) {
+            at = std::find(at, lines.end(), paragraph);
+            EXPECT_NE(at, lines.end()) << paragraph.toStdString();
+            if (at == lines.end())
+                break;
+        }
+    }
+}
+
 TEST_F(Accessibility, TheOneAyaLayoutReadsItsAya)
 {
     frame->command(cmd::OneAya);

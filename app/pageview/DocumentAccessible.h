@@ -1,16 +1,22 @@
 #pragma once
-// PageViewAccessible: the page view as assistive technology sees it: a
-// read-only document whose text is the ayas shown, a line each after its
-// sura and aya, and whose value is the aya selected or recited. The caret
+// DocumentAccessible: a drawn page as assistive technology sees it: a
+// read-only document whose text, value and description its window hands
+// over (the page view: the ayas shown, a line each after its sura and aya,
+// and the aya selected or recited; a book page: its paragraphs). The caret
 // is the reader's own place in that text.
 
 #include <QAccessibleWidget>
 
-class PageView;
+#include <functional>
 
-class PageViewAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
+class DocumentAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit PageViewAccessible(PageView* view);
+    struct Texts {
+        std::function<QString()> text;
+        std::function<QString()> value;       // may be empty
+        std::function<QString()> description; // may be empty
+    };
+    DocumentAccessible(QWidget* page, Texts texts);
 
     void* interface_cast(QAccessible::InterfaceType type) override;
     QAccessible::State state() const override;
@@ -32,8 +38,7 @@ public:
     QString attributes(int offset, int* startOffset, int* endOffset) const override;
 
 private:
-    PageView* view() const;
-
+    Texts m_texts;
     int m_cursor = 0;
 };
 
