@@ -21,6 +21,8 @@ CBookSearchDlg::CBookSearchDlg(const SkinLibrary& skins, FolioBookEngine& engine
     auto* label = new QLabel(QString::fromUtf8("النص المطلوب:"), this);
     label->setGeometry(22, 10, 290, 22);
     m_text = new QLineEdit(this);
+    label->setBuddy(m_text);
+    m_text->setAccessibleName(label->text());
     m_text->setGeometry(89, 35, 290, 24);
     const QString checkBox = QStringLiteral("CHECKBOX"), radio = QStringLiteral("RADIO");
     m_diacritics = new CTriStateButton(skins, checkBox, true, QString::fromUtf8("تجاهل التشكيل"), this);
@@ -39,6 +41,8 @@ CBookSearchDlg::CBookSearchDlg(const SkinLibrary& skins, FolioBookEngine& engine
     m_search->setDefault(true);
     auto* close = new CMyBitmapButton(QString::fromUtf8("إغلاق"), this);
     close->setGeometry(206, 135, 75, 25);
+    // Tab takes the buttons right to left, as they stand.
+    setTabOrder(close, m_search);
     connect(m_search, &QPushButton::clicked, this, [this] { search(); });
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -7,6 +7,10 @@
 #include "pageview/FolioBookEngine.h"
 #include "skins/ScrollBarDlg.h"
 
+#include "pixkit/FileException.h"
+#include "qalora/CodePage1256.h"
+
+#include <QAccessible>
 #include <QMetaObject>
 #include <QMouseEvent>
 #include <QPainter>
@@ -99,7 +103,12 @@ bool CBooksView::GoToPage(int page, bool force, bool ignoreCount, bool resetScro
     m_host.stopLinkSound();
     unsetCursor();
     m_hits.clear();
+    const QString before = QAccessible::isActive() ? accessibleText() : QString();
     m_page = page;
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent changed(this, 0, before, accessibleText());
+        QAccessible::updateAccessibility(&changed);
+    }
     m_host.bookPageShown(page, m_numbering.label(page));
     m_speaker->SetPage(page);
     {
@@ -340,4 +349,19 @@ void CBooksView::placeSpeaker()
     const int y = CPlayAudioDlg::kFromTop - origin.y();
     m_speaker->move(std::clamp(x, 0, std::max(0, width() - CPlayAudioDlg::kSize)),
                     std::clamp(y, 0, std::max(0, height() - CPlayAudioDlg::kSize)));
+}
+
+QString CBooksView::accessibleText() const
+{
+    if (!m_engine)
+        return {};
+    QStringList paragraphs;
+    try {
+        for (const std::string& block : m_engine->use([this](Folio& folio) { return folio.pageText(static_cast<short>(m_page)); }))
+            paragraphs.push_back(QString::fromStdU16String(decodeCodePage1256(block)).simplified());
+    } catch (const FileException&) {
+        // A damaged page is told where the page would be; it has no text.
+        return {};
+    }
+    return paragraphs.join(QLatin1Char('\n'));
 }

@@ -72,6 +72,9 @@ public:
     CPlayAudioDlg& speaker() const { return *m_speaker; }
     // Stops a link's sound and shows the speaker at rest.
     void StopSpeaker();
+    // What a screen reader reads of the page shown: its paragraphs, a line
+    // each; empty without a book or on a page that cannot be read.
+    QString accessibleText() const;
 
     BookBitmaps& bitmaps() override { return m_bitmaps; }
     void paintNow() override;

@@ -122,6 +122,7 @@ CHelpDlg::CHelpDlg(const QString& manualFile, QWidget* parent) : QDialog(parent)
     m_scrollBar = new CScrollBarDlg(this);
     m_scrollBar->hide();
     m_view = new CHelpView(this);
+    m_view->setAccessibleName(QStringLiteral("صفحة الكتيب"));
     m_view->setGeometry(0, kBar, width(), height() - kBar);
     connect(m_view, &CHelpView::linkClicked, this, &CHelpDlg::followLink);
     if (m_folio)

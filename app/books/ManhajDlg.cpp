@@ -44,6 +44,7 @@ QImage titlePicture(const QString& title, const QFont& font)
 CManhajDlg::CManhajDlg(const books::BookCatalogue& catalogue, QWidget* parent) : QWidget(parent)
 {
     setLayoutDirection(Qt::RightToLeft);
+    setAccessibleName(QStringLiteral("كتب الوزارة"));
     setFont(QFont(QStringLiteral("Qindar Dialog")));
     resize(kSize);
     int rows[4] = {0, 0, 0, 0};

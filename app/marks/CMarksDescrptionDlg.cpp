@@ -138,6 +138,7 @@ void CMarksDescrptionDlg::addButtons(Row& row)
         more->setAutoDefault(false);
         const QSize moreSize = more->sizeHint();
         more->setGeometry(QRect(QPoint(kTextLeft, middle - moreSize.height() / 2), moreSize));
+        more->setAccessibleName(QStringLiteral("المزيد في كتاب التجويد"));
         row.more = more;
         const bool ready = m_host.tajweedBookExplains(r.glyphClass);
         row.more->setEnabled(ready);
@@ -150,6 +151,7 @@ void CMarksDescrptionDlg::addButtons(Row& row)
     }
     if (r.speakId) {
         row.speak = new SpeakButton(this);
+        row.speak->setAccessibleName(QStringLiteral("استماع إلى المثال"));
         row.speak->setGeometry(QRect(QPoint(kTextLeft + kMoreWidth + 6, middle - kSpeakSize.height() / 2), kSpeakSize));
         const marks::ExampleChoice choice =
             marks::chooseExample(r, r.file && m_host.exampleFileThere(QString::fromUtf8(r.file)),

@@ -22,11 +22,13 @@ constexpr QSize kButton(25, 31);
 CMarksDlg::CMarksDlg(MarksHost& host, QWidget* parent) : QWidget(parent), m_host(host)
 {
     setFixedSize(kWidth, kHeight);
+    setAccessibleName(QString::fromUtf8("شريط علامات التجويد"));
     int x = kFirstX;
     for (const marks::BarMark& mark : marks::barMarks()) {
         auto* b = new MarkButton(mark.id, QString::fromUtf8(mark.glyph), mark.glyphClass, this);
         b->setGeometry(QRect(QPoint(x, kTop), kButton));
         b->setToolTip(QString::fromUtf8(mark.tooltip));
+        b->setAccessibleName(b->toolTip());
         connect(b, &QAbstractButton::clicked, this, [this, id = mark.id] { openDescription(id); });
         m_buttons.push_back(b);
         x += kStep;

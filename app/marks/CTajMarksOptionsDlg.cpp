@@ -27,8 +27,11 @@ CTajMarksOptionsDlg::CTajMarksOptionsDlg(const marks::MarkMasks& masks, QWidget*
         auto* t = new MarkButton(option.id, QString(), option.glyphClass, this);
         t->setText(QString::fromUtf8(option.label));
         t->setGeometry(QRect(QPoint(option.x - 4, option.y - 4), kToggle));
-        t->setOn(marks::isOn(masks, option));
-        connect(t, &QAbstractButton::clicked, t, [t] { t->setOn(!t->isOn()); });
+        // Checkable, so that assistive technology tells whether it is on.
+        t->setCheckable(true);
+        t->setChecked(marks::isOn(masks, option));
+        t->setOn(t->isChecked());
+        connect(t, &QAbstractButton::toggled, t, &MarkButton::setOn);
         m_toggles.push_back(t);
     }
     auto* ok = new CMyBitmapButton(QStringLiteral("موافق"), this);

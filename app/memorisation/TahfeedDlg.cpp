@@ -74,6 +74,7 @@ CTahfeedDlg::CTahfeedDlg(Voxline& player, TahfeedHost& host, const QuranTables& 
 {
     setAttribute(Qt::WA_StyledBackground, false);
     setLayoutDirection(Qt::RightToLeft);
+    setAccessibleName(QStringLiteral("التحفيظ"));
     setFont(navigation::dialogFont(kFontHeight));
     setStyleSheet(navigation::dialogStyleSheet());
     setFocusPolicy(Qt::StrongFocus);

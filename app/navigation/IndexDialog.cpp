@@ -87,6 +87,7 @@ CIndexDialog::CIndexDialog(const QuranTables& tables, ViewLayout layout, AyaLoca
 
     m_typeBox = new QComboBox(this);
     m_typeBox->setObjectName(QStringLiteral("listType"));
+    m_typeBox->setAccessibleName(QStringLiteral("نوع الفهرس"));
     m_typeBox->addItems({QStringLiteral("فهرس السور"), QStringLiteral("فهرس ألأجزاء")});
     m_typeBox->setGeometry(kColumnsRight - 170, 36, 170, 26);
     connect(m_typeBox, &QComboBox::activated, this, [this](int type) { setListType(static_cast<ListType>(type)); });
@@ -97,6 +98,7 @@ CIndexDialog::CIndexDialog(const QuranTables& tables, ViewLayout layout, AyaLoca
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("list"));
+    m_list->setAccessibleName(QStringLiteral("الفهرس"));
     m_list->setGeometry(kListX, kListY, kWidth - 2 * kListX, kVisibleRows * IndexRowDelegate::kRowHeight + 2);
     m_list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_list->setUniformItemSizes(true);

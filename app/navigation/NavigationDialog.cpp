@@ -32,7 +32,10 @@ QGridLayout* NavigationDialog::makeFieldGrid()
 
 void NavigationDialog::addField(QGridLayout* grid, int row, const QString& label, QWidget* field)
 {
-    grid->addWidget(new QLabel(label, this), row, 0, Qt::AlignTop);
+    auto* caption = new QLabel(label, this);
+    caption->setBuddy(field);
+    field->setAccessibleName(label);
+    grid->addWidget(caption, row, 0, Qt::AlignTop);
     grid->addWidget(field, row, 1);
 }
 

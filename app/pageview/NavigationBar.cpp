@@ -24,19 +24,26 @@ const char* const kJuz = "الأجزاء";
 const char* const kAyas = "الآيات";
 const char* const kPage = "رقم الصفحة";
 
+// The tooltip is also the name that assistive technology reads.
+void describe(QWidget* control, const char* text)
+{
+    control->setToolTip(QString::fromUtf8(text));
+    control->setAccessibleName(control->toolTip());
+}
+
 } // namespace
 
 NavigationBar::NavigationBar(QWidget* view, const QuranTables& tables, const SkinLibrary& skins)
     : QObject(view), m_view(view), m_tables(tables), m_skins(skins)
 {
     m_suras = new CSuraComboBox(tables, skins, view);
-    m_suras->setToolTip(QString::fromUtf8(kSuras));
+    describe(m_suras, kSuras);
     m_juz = new CJusuNumberComboBox(skins, view);
     connect(m_suras, qOverload<int>(&QComboBox::activated), this, &NavigationBar::suraChosen);
     connect(m_juz, qOverload<int>(&QComboBox::activated), this, &NavigationBar::juzChosen);
 
     m_page = new QLineEdit(view);
-    m_page->setToolTip(QString::fromUtf8(kPage));
+    describe(m_page, kPage);
     m_page->setAlignment(Qt::AlignCenter);
     m_page->setMaxLength(3);
     m_page->setValidator(navigation::digitsOnly(m_page));
@@ -45,6 +52,9 @@ NavigationBar::NavigationBar(QWidget* view, const QuranTables& tables, const Ski
                                          " border-bottom: 1px solid #EB7D73; }"));
     m_page->installEventFilter(this);
     setPageText(1);
+    // Tab runs right to left: the page field, the juz, the suras.
+    QWidget::setTabOrder(m_page, m_juz);
+    QWidget::setTabOrder(m_juz, m_suras);
 
     m_nextSura = button(cmd::NextSura);
     m_previousSura = button(cmd::PreviousSura);
@@ -52,6 +62,10 @@ NavigationBar::NavigationBar(QWidget* view, const QuranTables& tables, const Ski
     m_previousJuz = button(cmd::PreviousJuz);
     m_nextPage = button(cmd::NextPage);
     m_previousPage = button(cmd::PreviousPage);
+    describe(m_nextSura, "السورة التالية");
+    describe(m_previousSura, "السورة السابقة");
+    describe(m_nextPage, "الصفحة التالية");
+    describe(m_previousPage, "الصفحة السابقة");
     listJuz();
 
     // The labels are captions on plates that show and do nothing.
@@ -75,17 +89,17 @@ CFlatButton* NavigationBar::button(int id)
 void NavigationBar::listJuz()
 {
     m_juz->listJuz();
-    m_juz->setToolTip(QString::fromUtf8(kJuz));
-    m_nextJuz->setToolTip(QString::fromUtf8("الجزء التالي"));
-    m_previousJuz->setToolTip(QString::fromUtf8("الجزء السابق"));
+    describe(m_juz, kJuz);
+    describe(m_nextJuz, "الجزء التالي");
+    describe(m_previousJuz, "الجزء السابق");
 }
 
 void NavigationBar::listAyas(int ayaCount)
 {
     m_juz->listAyas(ayaCount);
-    m_juz->setToolTip(QString::fromUtf8(kAyas));
-    m_nextJuz->setToolTip(QString::fromUtf8("الآية التالية"));
-    m_previousJuz->setToolTip(QString::fromUtf8("الآية السابقة"));
+    describe(m_juz, kAyas);
+    describe(m_nextJuz, "الآية التالية");
+    describe(m_previousJuz, "الآية السابقة");
 }
 
 QString NavigationBar::pageText() const
@@ -137,6 +151,8 @@ void NavigationBar::showLabels(const QString& sura, int juz, int page)
     m_suraLabel->setText(sura);
     m_juzLabel->setText(QString::fromUtf8("الجزء - %1").arg(juz));
     m_pageLabel->setText(QString::number(page));
+    // A number alone says nothing to a listener.
+    m_pageLabel->setAccessibleName(QString::fromUtf8("الصفحة %1").arg(page));
 }
 
 

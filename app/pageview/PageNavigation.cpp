@@ -1,5 +1,7 @@
 #include "PageNavigation.h"
 
+#include "qalora/Qalora.h"
+
 namespace pageview {
 
 namespace {
@@ -33,6 +35,25 @@ Destination PageNavigation::atPage(int page) const
 {
     const PageRecord r = m_tables.pageRecord(page - 1);
     return {r.sura, page, r.juz};
+}
+
+std::vector<std::pair<int, int>> PageNavigation::ayasOfPage(int page) const
+{
+    std::vector<std::pair<int, int>> ayas;
+    // From the sura at the top of the page on, until an aya begins past it.
+    for (int sura = m_tables.pageRecord(page - 1).sura; sura >= 1 && sura <= kSuras; ++sura) {
+        const int count = m_tables.suraRecord(sura - 1).ayas;
+        for (int aya = 1; aya <= count; ++aya) {
+            short at = 0;
+            short line = 0;
+            Qalora::getIyaInfo(static_cast<short>(sura), static_cast<short>(aya), &at, &line);
+            if (at > page)
+                return ayas;
+            if (at == page)
+                ayas.emplace_back(sura, aya);
+        }
+    }
+    return ayas;
 }
 
 Destination PageNavigation::startOfSura(int sura) const

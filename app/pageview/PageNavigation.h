@@ -9,6 +9,8 @@
 #include <QString>
 
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace pageview {
 
@@ -66,6 +68,9 @@ public:
 
     // The sura and juz at the top of page `page`.
     Destination atPage(int page) const;
+    // The 1-based sura and aya of every aya that begins on page `page`, in
+    // reading order (from the engine's aya table, loaded with the engine).
+    std::vector<std::pair<int, int>> ayasOfPage(int page) const;
 
 private:
     Destination atQuarter(int hizb, int quarter) const;

@@ -291,6 +291,7 @@ void PageView::paintEvent(QPaintEvent*)
         w.fillRect(r, colourRef(kPageColour));
     if (m_layout == Full) {
         w.drawImage(origin, off);
+        announce();
         return;
     }
     w.drawImage(origin + QPoint(16, 0), off);
@@ -300,4 +301,5 @@ void PageView::paintEvent(QPaintEvent*)
     w.fillRect(strip, QBrush(colourRef(kStripColour), Qt::FDiagPattern));
     w.setPen(colourRef(kStripColour));
     w.drawRect(strip.adjusted(0, 0, -1, -1));
+    announce();
 }

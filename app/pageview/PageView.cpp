@@ -27,6 +27,7 @@ PageView::PageView(MTSQTEngine& renderer, PageViewHost& host, const Options& opt
     : QWidget(parent), m_renderer(renderer), m_host(host), m_options(options), m_navigation(host.tables())
 {
     setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QString::fromUtf8("صفحة المصحف"));
     m_bar = new NavigationBar(this, host.tables(), host.skins());
     m_bar->setTypingAllowed([this] { return !m_host.recitationBusy(); });
     showPositionInBar();

@@ -52,6 +52,9 @@ public:
     virtual bool recitationBusy() const = 0;
     // The arrow keys move the keyboard focus to the tool column.
     virtual void focusToolColumn() = 0;
+    // The plain text of an aya (1-based), none when it cannot be read: what
+    // a screen reader reads of the page.
+    virtual std::optional<QString> plainAyaText(int sura, int aya) = 0;
 };
 
 class PageView : public QWidget, public QuranRenderTarget {
@@ -172,6 +175,15 @@ public:
     // then opens a dialog when the program was started so).
     void setFirstPaintPending() { m_firstPaintPending = true; }
 
+    // What a screen reader reads of the view: the ayas shown (both pages of
+    // a facing pair), in reading order, a line each, each after its sura
+    // and aya; and the aya selected or recited, or an empty text.
+    QString accessibleText() const;
+    QString accessibleAya() const;
+    // Where the selected or recited aya is and which of the two it is, or
+    // an empty text.
+    QString accessibleAyaPlace() const;
+
     ViewBitmaps& bitmaps() override { return m_bitmaps; }
     void paintNow() override;
     void invalidate() override;
@@ -182,6 +194,10 @@ public:
 
 signals:
     void firstFacingPagesPainted();
+    // What a screen reader reads changed: the ayas shown, or the aya
+    // selected or recited (assistive technology is told the same).
+    void accessibleTextChanged();
+    void accessibleAyaChanged();
     // The view asked for the page of a new position.
     void pageRequested();
 
@@ -196,6 +212,14 @@ protected:
 
 private:
     void placeMarksBar();
+    // Tells when the ayas shown or the aya selected or recited have changed
+    // since it told last (on each paint); assistive technology hears it,
+    // with the new texts, while it listens.
+    void announce();
+    // The pages the layout shows, or the one aya, as the text's key.
+    std::vector<std::pair<int, int>> shownAyas() const;
+    QString ayaPlace(int sura, int aya) const;
+    QString ayaLine(int sura, int aya) const;
     // Where a page image of the current layout is drawn, which page it
     // shows and the area it is clipped to, all in off-screen pixels.
     struct PagePlace {
@@ -281,6 +305,12 @@ private:
     bool m_basmalaPending = false;
     bool m_wordsHidden = false;
     std::vector<QLine> m_highlightLines;
+    // The accessible text and the ayas it holds, read once for each page.
+    mutable std::vector<std::pair<int, int>> m_textAyas;
+    mutable QString m_text;
+    std::vector<std::pair<int, int>> m_announcedAyas;
+    std::pair<int, int> m_announcedAya{0, 0}; // {0, 0}: none
+    QString m_announcedText;
     DibHandle m_recitedImage;
     struct RecitedKey {
         long first = -1;

@@ -44,6 +44,7 @@ CSearchDialog::CSearchDialog(SearchHost& host, QWidget* parent)
     textRow->addWidget(new QLabel(QStringLiteral("البحث عن:"), this));
     m_text = new QLineEdit(memory.lastText, this);
     m_text->setObjectName(QStringLiteral("text"));
+    m_text->setAccessibleName(QStringLiteral("نص البحث"));
     m_text->setFont(navigation::dialogFont(16));
     // The nearest this platform has to an Arabic keyboard for the field: an
     // Arabic locale that input methods follow, text from the right, and no
@@ -58,9 +59,11 @@ CSearchDialog::CSearchDialog(SearchHost& host, QWidget* parent)
     lists->addWidget(new QLabel(QStringLiteral("اسماء السور"), this), 0, 0);
     lists->addWidget(new QLabel(QStringLiteral("آيات السورة"), this), 0, 1);
     m_suras = makeList(QStringLiteral("suras"), this);
+    m_suras->setAccessibleName(QStringLiteral("اسماء السور"));
     for (int i = 0; i < QuranTables::kSuras; ++i)
         m_suras->addItem(host.tables().suraName(i));
     m_ayas = makeList(QStringLiteral("ayas"), this);
+    m_ayas->setAccessibleName(QStringLiteral("آيات السورة"));
     lists->addWidget(m_suras, 1, 0);
     lists->addWidget(m_ayas, 1, 1);
     lists->setColumnStretch(0, 3);

@@ -39,6 +39,7 @@ CSearchResultsDlg::CSearchResultsDlg(SearchHost& host, const search::SearchReque
     top->addWidget(new QLabel(QStringLiteral("معاينة"), this));
     m_preview = new CAyaView(host.renderer(), this);
     m_preview->setObjectName(QStringLiteral("preview"));
+    m_preview->setAccessibleName(QStringLiteral("معاينة الآية"));
     m_preview->setFixedHeight(150);
     top->addWidget(m_preview);
 
@@ -56,6 +57,7 @@ CSearchResultsDlg::CSearchResultsDlg(SearchHost& host, const search::SearchReque
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("results"));
+    m_list->setAccessibleName(QStringLiteral("نتائج البحث"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     m_list->setFont(navigation::dialogFont(16));
     m_list->setUniformItemSizes(true);

@@ -2,11 +2,14 @@
 
 #include "skins/SkinLibrary.h"
 
+#include <QAccessible>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
+
+#include <iterator>
 
 namespace {
 
@@ -16,15 +19,16 @@ struct HotRect {
     const char* label;
 };
 
-// The six choices of the picture.
+// The six choices of the picture, from its top down.
 const HotRect kHot[] = {
-    {QRect(QPoint(540, 455), QPoint(799, 484)), IntroScreen::Leave, "خروج"},
     {QRect(QPoint(590, 215), QPoint(799, 249)), IntroScreen::Quran, "المصحف"},
     {QRect(QPoint(605, 255), QPoint(799, 311)), IntroScreen::TajweedBook, "كتاب التجويد"},
     {QRect(QPoint(605, 318), QPoint(799, 369)), IntroScreen::MemorisationBook, "كتاب التحفيظ"},
     {QRect(QPoint(590, 378), QPoint(799, 404)), IntroScreen::Curriculum, "المنهج"},
     {QRect(QPoint(570, 410), QPoint(799, 439)), IntroScreen::MinistryBooks, "كتب الوزارة"},
+    {QRect(QPoint(540, 455), QPoint(799, 484)), IntroScreen::Leave, "خروج"},
 };
+static_assert(std::size(kHot) == IntroScreen::kChoices);
 
 constexpr QSize kPicture(800, 600);
 constexpr QSize kPlate(170, 28);
@@ -37,6 +41,8 @@ IntroScreen::IntroScreen(const SkinLibrary& skins, QWidget* parent)
 {
     setMouseTracking(true);
     setLayoutDirection(Qt::RightToLeft);
+    setFocusPolicy(Qt::StrongFocus);
+    setAccessibleName(QString::fromUtf8("المصحف قندار: اختر ما تفتحه"));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
 }
@@ -49,6 +55,36 @@ bool IntroScreen::choiceAt(QPoint point, Choice* choice)
             return true;
         }
     return false;
+}
+
+QString IntroScreen::label(int index)
+{
+    return QString::fromUtf8(kHot[index].label);
+}
+
+QRect IntroScreen::choiceRect(int index) const
+{
+    return kHot[index].rect.translated(pictureRect().topLeft());
+}
+
+void IntroScreen::press(int index)
+{
+    choose(kHot[index].choice);
+}
+
+void IntroScreen::step(int delta)
+{
+    m_keyboard = m_keyboard < 0 ? (delta > 0 ? 0 : kChoices - 1) : (m_keyboard + delta + kChoices) % kChoices;
+    update();
+    QAccessibleEvent moved(this, QAccessible::Focus);
+    moved.setChild(m_keyboard);
+    QAccessible::updateAccessibility(&moved);
+}
+
+bool IntroScreen::focusNextPrevChild(bool next)
+{
+    step(next ? 1 : -1);
+    return true;
 }
 
 QRect IntroScreen::pictureRect() const
@@ -76,12 +112,13 @@ void IntroScreen::paintEvent(QPaintEvent*)
     font.setPixelSize(22);
     p.setFont(font);
     const QPoint cursor = mapFromGlobal(QCursor::pos()) - picture.topLeft();
-    for (const HotRect& hot : kHot) {
+    for (int i = 0; i < kChoices; ++i) {
+        const HotRect& hot = kHot[i];
         // Each choice is a plate of one size, in the middle of its place.
         const QRect place = hot.rect.translated(picture.topLeft());
         const QRectF r(picture.left() + kPlateRight - kPlate.width(), place.center().y() - kPlate.height() / 2.0, kPlate.width(),
                        kPlate.height());
-        const bool over = hot.rect.contains(cursor);
+        const bool over = hot.rect.contains(cursor) || i == m_keyboard;
         QPainterPath plate;
         plate.addRoundedRect(r, r.height() / 2, r.height() / 2);
         p.fillPath(plate, over ? QColor(214, 178, 94, 200) : QColor(255, 255, 230, 40));
@@ -106,8 +143,24 @@ void IntroScreen::mousePressEvent(QMouseEvent* event)
 
 void IntroScreen::keyPressEvent(QKeyEvent* event)
 {
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter)
-        choose(Quran);
-    else if (event->key() == Qt::Key_Escape)
+    switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        choose(m_keyboard < 0 ? Quran : kHot[m_keyboard].choice);
+        return;
+    case Qt::Key_Escape:
         choose(Leave);
+        return;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+        step(1);
+        return;
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+        step(-1);
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
 }

@@ -24,8 +24,9 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
-#include <QShortcut>
 #include <QWindow>
+
+#include <algorithm>
 
 namespace {
 
@@ -77,9 +78,11 @@ MainFrame::MainFrame(const shell::Settings& settings, const QString& dataFolder,
     connect(m_view, &PageView::pageRequested, this, &MainFrame::followCurrentAya, Qt::QueuedConnection);
     connect(this, &MainFrame::ayaChanged, this, &MainFrame::followCurrentAya);
     createBooks(dataFolder);
-    // Page Down and Page Up turn the pages wherever the focus is.
-    for (auto [key, id] : {std::pair{Qt::Key_PageDown, cmd::NextPage}, std::pair{Qt::Key_PageUp, cmd::PreviousPage}})
-        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this, [this, id = id] { command(id); });
+    // Page Down and Page Up, and the keys of the common commands.
+    createShortcuts();
+    // The page has the keyboard when the frame opens (the column comes
+    // first in the Tab order).
+    m_view->setFocus(Qt::OtherFocusReason);
     createBookmarkMenus();
     initialiseRecitation();
     m_helpMenu = new QMenu(this);
@@ -110,15 +113,28 @@ void MainFrame::createButtons()
     for (const shell::ToolButton& b : shell::toolButtons()) {
         auto* button = new CFlatButton(m_skins, QString::fromLatin1(b.name), b.id, this);
         button->setToolTip(shell::text(b.id));
+        button->setAccessibleName(shell::text(b.id));
         button->setEnabled(enabled(b.id));
         button->setVisible(b.shownAtStart);
         connect(button, &QAbstractButton::clicked, this, [this, id = b.id] { command(id); });
         connect(button, &CFlatButton::focusMoveAsked, this, &MainFrame::moveFocusFrom);
         m_buttons[b.id] = button;
     }
+    // Tab runs from the frame down the column, and right to left along a
+    // row of two, then on to the page.
+    std::vector<shell::ToolButton> column = shell::toolButtons();
+    std::ranges::stable_sort(column, [](const shell::ToolButton& a, const shell::ToolButton& b) {
+        const QRect ra = shell::toolButtonRect(a.id, 0);
+        const QRect rb = shell::toolButtonRect(b.id, 0);
+        return ra.top() != rb.top() ? ra.top() < rb.top() : ra.right() > rb.right();
+    });
+    setTabOrder(this, m_buttons[column.front().id]);
+    for (std::size_t i = 1; i < column.size(); ++i)
+        setTabOrder(m_buttons[column[i - 1].id], m_buttons[column[i].id]);
     for (const shell::CaptionButton& c : shell::captionButtons(0)) {
         auto* button = new CFlatButton(m_skins, QString::fromLatin1(c.name), c.id, this);
         button->setToolTip(shell::text(c.id));
+        button->setAccessibleName(shell::text(c.id));
         button->setFocusPolicy(Qt::NoFocus);
         connect(button, &QAbstractButton::clicked, this, [this, id = c.id] { command(id); });
         m_buttons[c.id] = button;

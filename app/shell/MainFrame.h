@@ -240,6 +240,7 @@ private:
     // command could not be carried out; an empty line puts it away.
     void tellReader(const QString& line);
     void createButtons();
+    void createShortcuts();
     // The bookmarks: the place "تحديد" marks, adding it, opening an entry.
     void createBookmarkMenus();
     shell::QuranPlace currentQuranPlace() const;

@@ -58,6 +58,7 @@ void MainFrame::createBooks(const QString& dataFolder)
     createNarrator();
     m_booksView = new CBooksView(m_renderer, *this, this);
     m_booksView->hide();
+    m_booksView->setAccessibleName(QString::fromUtf8("صفحة الكتاب"));
     // The selector's face with the typed page in its well; the edit part
     // reports Enter to the frame (typedBookPage).
     auto* selector = new SelectorComboBox(m_skins, {"581", "581", "581", "581"}, kBookPageItemHeight, this);

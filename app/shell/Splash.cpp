@@ -1,6 +1,7 @@
 #include "Splash.h"
 
 #include "skins/SkinLibrary.h"
+#include "Strings.h"
 
 #include <QGuiApplication>
 #include <QPainter>
@@ -9,6 +10,7 @@
 Splash::Splash(const SkinLibrary& skins)
     : QWidget(nullptr, Qt::SplashScreen | Qt::FramelessWindowHint), m_picture(skins.image(QStringLiteral("IDB_SPLASH"), QSize(800, 600)))
 {
+    setAccessibleName(shell::text(shell::kProgramTitle));
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         setGeometry(screen->geometry());
 }

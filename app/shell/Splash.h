@@ -8,6 +8,7 @@
 class SkinLibrary;
 
 class Splash : public QWidget {
+    Q_OBJECT
 public:
     explicit Splash(const SkinLibrary& skins);
 

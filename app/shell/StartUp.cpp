@@ -1,5 +1,6 @@
 #include "StartUp.h"
 
+#include "Accessibility.h"
 #include "AppSettings.h"
 #include "DataFolderChoice.h"
 #include "DesktopLauncher.h"
@@ -42,6 +43,7 @@ short commandLineValue(int argc, char** argv)
 int runQindar(int argc, char** argv, const QString& workingFolder, const QString& installedFromProgram)
 {
     QApplication app(argc, argv);
+    shell::installAccessibility();
     const StartUpSignals endings;
     const QString dataFolder =
         chooseDataFolder(workingFolder, dataFoldersBeside(QApplication::applicationDirPath(), installedFromProgram));

@@ -1,5 +1,6 @@
 #include "BitmapButton.h"
 
+#include "ButtonAccessibility.h"
 #include "ButtonFace.h"
 #include "SkinLibrary.h"
 #include "SkinNames.h"
@@ -23,6 +24,7 @@ CMyBitmapButton::CMyBitmapButton(const QString& caption, QWidget* parent)
 CMyBitmapButton::CMyBitmapButton(const SkinLibrary& skins, const QString& caption, QWidget* parent)
     : QPushButton(caption, parent), m_skins(skins)
 {
+    skins::installButtonAccessibility();
     setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
 }
 

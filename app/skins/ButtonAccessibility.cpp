@@ -1,5 +1,6 @@
 #include "ButtonAccessibility.h"
 
+#include "BitmapButton.h"
 #include "FlatButton.h"
 #include "LinkButton.h"
 
@@ -55,6 +56,21 @@ private:
     CFlatButton* button() const { return static_cast<CFlatButton*>(widget()); }
 };
 
+// A caption plate that only shows, and takes no press (the facing pages'
+// labels), is heard as the text it writes.
+class CaptionAccessible : public QAccessibleWidget {
+public:
+    explicit CaptionAccessible(CMyBitmapButton* caption) : QAccessibleWidget(caption, QAccessible::StaticText) {}
+
+    QString text(QAccessible::Text t) const override
+    {
+        const QString own = QAccessibleWidget::text(t);
+        if (t != QAccessible::Name || !own.isEmpty())
+            return own;
+        return static_cast<CMyBitmapButton*>(widget())->text();
+    }
+};
+
 QAccessibleInterface* buttonFactory(const QString& className, QObject* object)
 {
     if (!object || !object->isWidgetType())
@@ -63,6 +79,9 @@ QAccessibleInterface* buttonFactory(const QString& className, QObject* object)
         return new LinkAccessible(static_cast<CLinkButton*>(object));
     if (className == QLatin1String("CFlatButton"))
         return new FlatAccessible(static_cast<CFlatButton*>(object));
+    if (className == QLatin1String("CMyBitmapButton")
+        && static_cast<QWidget*>(object)->testAttribute(Qt::WA_TransparentForMouseEvents))
+        return new CaptionAccessible(static_cast<CMyBitmapButton*>(object));
     return nullptr;
 }
 

@@ -52,6 +52,7 @@ CTafseerDlg::CTafseerDlg(TafseerHost& host, Layout layout, int sura, int aya, QW
 {
     setLayoutDirection(Qt::RightToLeft);
     setWindowTitle(QStringLiteral("التفسير"));
+    setAccessibleName(windowTitle());
     if (m_layout == Floating) {
         m_splitter = new CSplitterFrame(host.renderer(), host.skins(), this);
         setMinimumWidth(kMinimumWidth);
@@ -96,10 +97,13 @@ void CTafseerDlg::createControls()
         m_tafseerList->addItem(e.name, e.slot);
     for (int i = 0; i < m_tafseerList->count(); ++i)
         m_tafseerList->setItemData(i, m_catalogue.entries()[static_cast<std::size_t>(i)].description, Qt::ToolTipRole);
+    m_tafseerList->setAccessibleName(QStringLiteral("كتاب التفسير"));
     m_suraList = new QComboBox(this);
+    m_suraList->setAccessibleName(QStringLiteral("السورة"));
     for (int i = 0; i < QuranTables::kSuras; ++i)
         m_suraList->addItem(m_host.tables().suraName(i));
     m_ayaList = new QComboBox(this);
+    m_ayaList->setAccessibleName(QStringLiteral("الآية"));
     m_ayaList->setEditable(true);
     m_ayaList->setInsertPolicy(QComboBox::NoInsert);
     m_ayaList->lineEdit()->setFont(font);

@@ -17,6 +17,7 @@
 
 #include <QWidget>
 
+#include <initializer_list>
 #include <map>
 #include <optional>
 
@@ -98,6 +99,7 @@ protected:
 private:
     void createControls();
     void placeControls();
+    void orderTabs(std::initializer_list<QWidget*> readingOrder);
     void fillAyaList(int suraIndex);
     void showCurrentAya();
     void showSuraHeader();

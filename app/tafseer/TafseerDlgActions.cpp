@@ -164,6 +164,9 @@ void CTafseerDlg::placeControls()
         place(m_buttons[Close], 8, 4, 58, 20);
         if (QSizeGrip* grip = findChild<QSizeGrip*>())
             grip->setGeometry(width() - 16, height() - 16, 16, 16);
+        orderTabs({m_tafseerList, m_buttons[Introduction], m_buttons[Font], m_suraList, m_buttons[PreviousAya],
+                   m_buttons[NextAya], m_ayaList, m_buttons[Bookmarks], m_buttons[Print], m_buttons[Copy], m_buttons[Close],
+                   m_splitter});
         return;
     }
     // Docked: the controls in the margin at the left, the text right of it.
@@ -183,6 +186,19 @@ void CTafseerDlg::placeControls()
     at(m_buttons[Copy], 80, 112, 68, 20);
     at(m_buttons[Print], 8, 136, 68, 20);
     at(m_buttons[Close], 80, 136, 68, 20);
+    orderTabs({m_pane, m_tafseerList, m_suraList, m_ayaList, m_buttons[PreviousAya], m_buttons[NextAya], m_buttons[Font],
+               m_buttons[Introduction], m_buttons[Copy], m_buttons[Bookmarks], m_buttons[Close], m_buttons[Print]});
+}
+
+void CTafseerDlg::orderTabs(std::initializer_list<QWidget*> readingOrder)
+{
+    // Tab follows the controls as they stand, right to left along a row.
+    QWidget* before = nullptr;
+    for (QWidget* w : readingOrder) {
+        if (before)
+            setTabOrder(before, w);
+        before = w;
+    }
 }
 
 void CTafseerDlg::resizeEvent(QResizeEvent*)

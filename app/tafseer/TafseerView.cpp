@@ -21,8 +21,9 @@ QFont paneFont(int points)
 CTafseerView::CTafseerView(const SkinLibrary& skins, QWidget* parent)
     : QWidget(parent), m_latinFont(paneFont(12)), m_arabicFont(paneFont(14))
 {
+    setAccessibleName(QStringLiteral("نص التفسير"));
     m_box = new CMskEdit(skins, this);
-    m_box->setAccessibleName(QStringLiteral("نص التفسير"));
+    m_box->setAccessibleName(accessibleName());
     m_box->Attach(m_direction == kArabic);
     applyLook();
 }

@@ -85,6 +85,10 @@ public:
     // `rectangles` has room for lastLine - firstLine + 1 of them.
     bool highLightText(short page, short block, short firstLine, short firstWord, short lastLine, short lastWord,
                        PixRect* rectangles);
+    // The text of each text block of page `page` (1-based), in the page's
+    // order, code page 1256, its lines joined by spaces; none for a page
+    // outside the book. Throws FileException when the page is damaged.
+    std::vector<std::string> pageText(short page);
 
     // Told the message of a missing picture; by default nobody is.
     void setMessage(Message message) { m_message = std::move(message); }

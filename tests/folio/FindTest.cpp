@@ -1,5 +1,5 @@
-// Searching a book for phrases under the options, and the rectangles that
-// highlight what was found.
+// Searching a book for phrases under the options, the rectangles that
+// highlight what was found, and a page's text as its words give it.
 
 #include "BookFixture.h"
 
@@ -9,6 +9,9 @@
 
 #include <optional>
 #include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
 
 using namespace bookfixture;
 
@@ -163,4 +166,19 @@ TEST_F(BookSearch, HighlightsOneRectangleALineFromRightToLeft)
     EXPECT_FALSE(folio.highLightText(1, 1, 1, 1, 3, 1, two));   // no third line
     EXPECT_FALSE(folio.highLightText(1, 4, 1, 1, 1, 1, &one));  // no fourth block
     EXPECT_FALSE(folio.highLightText(0, 1, 1, 1, 1, 1, &one));
+}
+
+// A page's text blocks as the book stores their words (the spaces between
+// them are words of their own), lines joined by a space; shapes have none,
+// and a page outside the book no blocks.
+TEST_F(BookSearch, APagesTextBlocksAsText)
+{
+    const std::pair<short, std::vector<std::string>> cases[] = {
+        {1, {"The Quick brown fox jumps", std::string(kKatabaMarked) + " " + kIla + " " + kAhmad + " " + kMasjid}},
+        {3, {std::string("fox ") + kKataba}},
+        {0, {}},
+        {4, {}},
+    };
+    for (const auto& [page, blocks] : cases)
+        EXPECT_EQ(folio.pageText(page), blocks) << "page " << page;
 }

@@ -31,6 +31,7 @@ public:
     const SkinLibrary& skins() const override { return m_skins; }
     bool recitationBusy() const override { return false; }
     void focusToolColumn() override {}
+    std::optional<QString> plainAyaText(int, int) override { return std::nullopt; }
 
 private:
     QuranTables m_tables;
