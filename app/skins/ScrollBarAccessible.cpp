@@ -1,36 +1,20 @@
 #include "ScrollBarAccessible.h"
 
 #include "SkinScrollBar.h"
-
-#include <QAccessibleValueInterface>
-#include <QAccessibleWidget>
+#include "ValueAccessible.h"
 
 namespace {
 
-class ScrollBarAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class ScrollBarAccessible : public ValueAccessible {
 public:
-    explicit ScrollBarAccessible(SkinScrollBar* bar) : QAccessibleWidget(bar, QAccessible::ScrollBar) {}
+    explicit ScrollBarAccessible(SkinScrollBar* bar) : ValueAccessible(bar, QAccessible::ScrollBar) {}
 
-    void* interface_cast(QAccessible::InterfaceType type) override
-    {
-        if (type == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(type);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QString::number(bar()->offset());
-        return QAccessibleWidget::text(t);
-    }
-
-    QVariant currentValue() const override { return bar()->offset(); }
     // The bar is moved by its arrows and thumb, not set from outside.
     void setCurrentValue(const QVariant&) override {}
-    QVariant maximumValue() const override { return bar()->maximumOffset(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
+
+protected:
+    int value() const override { return bar()->offset(); }
+    int maximum() const override { return bar()->maximumOffset(); }
 
 private:
     const SkinScrollBar* bar() const { return static_cast<const SkinScrollBar*>(widget()); }

@@ -2,6 +2,7 @@
 
 #include "KLSlider.h"
 #include "TriStateButton.h"
+#include "ValueAccessible.h"
 
 #include <QAccessibleWidget>
 
@@ -52,29 +53,15 @@ private:
     CTriStateButton* button() const { return static_cast<CTriStateButton*>(widget()); }
 };
 
-class SliderAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+class SliderAccessible : public ValueAccessible {
 public:
-    explicit SliderAccessible(CKLSlider* slider) : QAccessibleWidget(slider, QAccessible::Slider) {}
+    explicit SliderAccessible(CKLSlider* slider) : ValueAccessible(slider, QAccessible::Slider) {}
 
-    void* interface_cast(QAccessible::InterfaceType t) override
-    {
-        if (t == QAccessible::ValueInterface)
-            return static_cast<QAccessibleValueInterface*>(this);
-        return QAccessibleWidget::interface_cast(t);
-    }
-
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Value)
-            return QString::number(slider()->value());
-        return QAccessibleWidget::text(t);
-    }
-
-    QVariant currentValue() const override { return slider()->value(); }
     void setCurrentValue(const QVariant& value) override { slider()->setValue(value.toInt()); }
-    QVariant maximumValue() const override { return slider()->maximum(); }
-    QVariant minimumValue() const override { return 0; }
-    QVariant minimumStepSize() const override { return 1; }
+
+protected:
+    int value() const override { return slider()->value(); }
+    int maximum() const override { return slider()->maximum(); }
 
 private:
     CKLSlider* slider() const { return static_cast<CKLSlider*>(widget()); }
