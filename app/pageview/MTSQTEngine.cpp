@@ -1,10 +1,24 @@
 #include "MTSQTEngine.h"
 
+#include <chrono>
 #include <exception>
 #include <vector>
 
+namespace {
+
+// The engine opened on `dataFolder`, the time it took put in `ms`.
+std::unique_ptr<Qalora> openEngine(const std::string& dataFolder, double* ms)
+{
+    const auto start = std::chrono::steady_clock::now();
+    auto engine = std::make_unique<Qalora>(false, dataFolder);
+    *ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return engine;
+}
+
+} // namespace
+
 MTSQTEngine::MTSQTEngine(const std::string& dataFolder, RecitationId recitationId)
-    : m_engine(std::make_unique<Qalora>(false, dataFolder)), m_recitationId(std::move(recitationId))
+    : m_engine(openEngine(dataFolder, &m_openingMs)), m_recitationId(std::move(recitationId))
 {
 }
 

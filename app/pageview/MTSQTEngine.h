@@ -102,6 +102,8 @@ public:
     // What stopped the last drawing that failed on damaged data, or empty.
     std::string lastError() const;
     int mode() const { return m_mode.load(); }
+    // How long opening the page engine took, in milliseconds.
+    double openingMs() const { return m_openingMs; }
     // Blocks until the worker has done all its work, the drawing ahead too.
     void waitUntilStopped();
 
@@ -162,6 +164,7 @@ private:
     template <class Draw>
     bool guarded(Draw draw, QuranRenderTarget* failedFor = nullptr);
 
+    double m_openingMs = 0;
     std::unique_ptr<Qalora> m_engine;
     std::mutex m_engineLock;
     RecitationId m_recitationId;
