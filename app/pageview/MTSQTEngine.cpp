@@ -153,8 +153,6 @@ void MTSQTEngine::RequestQuranPage(short page, short aya, int width, int height,
             // The drawing of an older request, if one runs, ends unshown.
             if (state() >= 0)
                 m_state.store(kNewRequest);
-        }
-        if (ahead) {
             m_wakeUp.notify_one();
             target->invalidate();
             return;

@@ -17,7 +17,7 @@
 #include <deque>
 #include <optional>
 
-// Everything of a page request that changes its final bitmaps.
+// Everything of a page request (not a one-aya one) that changes its final bitmaps.
 struct PageKey {
     short page = -1;
     int width = -1;
