@@ -1,12 +1,33 @@
 #include "MTSQTEngine.h"
 
+#include <chrono>
+#include <exception>
+#include <vector>
+
+namespace {
+
+// The engine opened on `dataFolder`, the time it took put in `ms`.
+std::unique_ptr<Qalora> openEngine(const std::string& dataFolder, double* ms)
+{
+    const auto start = std::chrono::steady_clock::now();
+    auto engine = std::make_unique<Qalora>(false, dataFolder);
+    *ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+    return engine;
+}
+
+} // namespace
+
 MTSQTEngine::MTSQTEngine(const std::string& dataFolder, RecitationId recitationId)
-    : m_engine(std::make_unique<Qalora>(false, dataFolder)), m_recitationId(std::move(recitationId))
+    : m_engine(openEngine(dataFolder, &m_openingMs)), m_recitationId(std::move(recitationId))
 {
 }
 
 MTSQTEngine::~MTSQTEngine()
 {
+    {
+        const std::lock_guard lock(m_renderLock);
+        stopDrawingAhead();
+    }
     waitUntilStopped();
     {
         const std::lock_guard lock(m_renderLock);
@@ -20,7 +41,19 @@ MTSQTEngine::~MTSQTEngine()
 void MTSQTEngine::waitUntilStopped()
 {
     std::unique_lock lock(m_renderLock);
-    m_stopped.wait(lock, [this] { return state() < 0; });
+    m_stopped.wait(lock, [this] { return state() < 0 && !m_drawingAhead && !m_aheadWanted; });
+}
+
+std::size_t MTSQTEngine::cachedDrawings() const
+{
+    const std::lock_guard lock(m_renderLock);
+    return m_cache.size();
+}
+
+std::size_t MTSQTEngine::cachedBytes() const
+{
+    const std::lock_guard lock(m_renderLock);
+    return m_cache.bytes();
 }
 
 std::string MTSQTEngine::lastError() const
@@ -49,8 +82,30 @@ void MTSQTEngine::switchMode(int mode)
 {
     if (m_mode.load() == mode)
         return;
+    {
+        const std::lock_guard lock(m_renderLock);
+        stopDrawingAhead();
+    }
     waitUntilStopped();
     m_mode.store(mode);
+}
+
+void MTSQTEngine::stopDrawingAhead()
+{
+    m_aheadWanted = false;
+    m_aheadCancel.store(1);
+    m_stopped.notify_all();
+}
+
+PageStyle MTSQTEngine::drawnStyle(const QuranRequest& r, bool final, const CancelFlag* cancel) const
+{
+    PageStyle style = r.style;
+    style.antiAlias = final;
+    style.cancel = cancel;
+    style.centreLines = true; // the one-aya image is always centred
+    style.dimmed = m_dimmed.load();
+    style.words = !m_wordsHidden.load();
+    return style;
 }
 
 void MTSQTEngine::RequestQuranPage(short page, short aya, int width, int height, std::uint32_t textColour,
@@ -77,7 +132,31 @@ void MTSQTEngine::RequestQuranPage(short page, short aya, int width, int height,
             target->paintNow();
             return;
         }
+        stopDrawingAhead();
         m_quran = r;
+        ++m_quranNumber;
+        m_quranServed = false;
+        const PageKey key = PageKey::of(page, drawnStyle(r, true, nullptr));
+        if (force || aya != 0)
+            m_cache.clear();
+        else
+            m_cache.keepStyleOf(key);
+        std::optional<QDFPageShape_> ahead = force || aya != 0 ? std::nullopt : m_cache.take(key);
+        if (ahead) {
+            {
+                const std::lock_guard view(target->bitmaps().lock());
+                handOver(target->bitmaps(), *ahead, true, false, true);
+            }
+            m_quranServed = true;
+            m_servedNumber = m_quranNumber;
+            m_aheadWanted = true;
+            // The drawing of an older request, if one runs, ends unshown.
+            if (state() >= 0)
+                m_state.store(kNewRequest);
+            m_wakeUp.notify_one();
+            target->invalidate();
+            return;
+        }
     }
     wake();
 }
@@ -116,12 +195,13 @@ void MTSQTEngine::run()
     for (;;) {
         {
             std::unique_lock lock(m_renderLock);
-            m_wakeUp.wait(lock, [this] { return m_quit || state() > 0; });
+            m_wakeUp.wait(lock, [this] { return m_quit || state() > 0 || m_aheadWanted; });
             if (m_quit)
                 return;
         }
         while (m_mode.load() == kQuranMode ? quranStep() : bookStep()) {
         }
+        drawAhead();
     }
 }
 
@@ -131,58 +211,88 @@ void MTSQTEngine::stopWork()
     m_stopped.notify_all();
 }
 
-MTSQTEngine::Pass MTSQTEngine::startPass(QuranRequest* quran, BookRequest* book)
+MTSQTEngine::Pass MTSQTEngine::startPass(QuranRequest* quran, BookRequest* book, std::uint64_t* number)
 {
     const std::lock_guard lock(m_renderLock);
     const auto state = static_cast<signed char>(m_state.load());
-    if (state <= kFinalPass) {
+    if (state <= kFinalPass || (m_mode.load() == kQuranMode && m_quranServed)) {
         stopWork();
         return Pass::None;
     }
     m_state.store(state == kNewRequest ? kQuickDone : kFinalPass);
     *quran = m_quran;
     *book = m_book;
+    *number = m_quranNumber;
+    if (m_mode.load() == kQuranMode) {
+        // The engine may replace its footers while drawing: the view lets go
+        // of them first.
+        ViewBitmaps& view = quran->target->bitmaps();
+        const std::lock_guard viewLock(view.lock());
+        std::fill(std::begin(view.footers), std::end(view.footers), nullptr);
+    }
     return state == kNewRequest ? Pass::Quick : Pass::Final;
 }
 
 template <class Target>
-bool MTSQTEngine::endFinalPass(Target* target, bool repaint)
+bool MTSQTEngine::endFinalPass(Target* target, bool repaint, bool ahead)
 {
     const std::lock_guard lock(m_renderLock);
     if (m_state.load() != kFinalPass)
         return true; // a newer request came: draw it
     if (repaint)
         target->invalidate();
+    m_aheadWanted = ahead;
     stopWork();
     return false;
+}
+
+bool MTSQTEngine::handOver(ViewBitmaps& view, QDFPageShape_& shape, bool final, bool oneAya, bool drawn)
+{
+    bool attached = false;
+    if (!final) {
+        // A new request's first drawing replaces all the view shows.
+        attached = static_cast<bool>(shape.mainText);
+        view.main = std::move(shape.mainText);
+        view.tajweedBar = std::move(shape.tajweedBar);
+        view.facing = std::move(shape.nextText);
+        view.sideBar = std::move(shape.sideBar);
+        view.facingSideBar = std::move(shape.nextSideBar);
+    } else if (drawn) {
+        // The final drawing replaces the quick one; a one-aya image keeps
+        // the tajweed bar of its quick pass.
+        attached = true;
+        view.main = std::move(shape.mainText);
+        if (!oneAya) {
+            view.facing = std::move(shape.nextText);
+            view.tajweedBar = std::move(shape.tajweedBar);
+            view.sideBar = std::move(shape.sideBar);
+            view.facingSideBar = std::move(shape.nextSideBar);
+        }
+    }
+    for (int i = 0; i < ViewBitmaps::kFooters; ++i)
+        if (shape.footers[i])
+            view.footers[i] = shape.footers[i];
+    if (shape.ownFooter)
+        view.ownFooter = std::move(shape.ownFooter);
+    return attached;
 }
 
 bool MTSQTEngine::quranStep()
 {
     QuranRequest r;
     BookRequest unusedBook;
-    const Pass pass = startPass(&r, &unusedBook);
+    std::uint64_t number = 0;
+    const Pass pass = startPass(&r, &unusedBook, &number);
     if (pass == Pass::None)
         return false;
     const bool final = pass == Pass::Final;
-    ViewBitmaps& view = r.target->bitmaps();
-    {
-        // The engine may replace its footers while drawing: the view lets go
-        // of them first.
-        const std::lock_guard lock(view.lock());
-        std::fill(std::begin(view.footers), std::end(view.footers), nullptr);
-    }
+    if (m_observer)
+        m_observer(final ? Drawing::Final : Drawing::Quick, r.page);
 
     QDFPageShape_ shape;
     const bool drawn = guarded([&] {
         const std::lock_guard engine(m_engineLock);
-        PageStyle style = r.style;
-        style.antiAlias = final;
-        style.cancel = &m_state;
-        style.centreLines = true; // the one-aya image is always centred
-        style.dimmed = m_dimmed.load();
-        style.words = !m_wordsHidden.load();
-        if (!m_engine->GetPage(r.page, r.aya, style, &shape))
+        if (!m_engine->GetPage(r.page, r.aya, drawnStyle(r, final, &m_state), &shape))
             return false;
         if (r.aya != 0) {
             // Hit-tests and positions on the aya image count from its first section.
@@ -198,46 +308,83 @@ bool MTSQTEngine::quranStep()
 
     bool attached = false;
     {
-        const std::lock_guard lock(view.lock());
-        if (!final) {
-            // A new request's first drawing replaces all the view shows.
-            attached = static_cast<bool>(shape.mainText);
-            view.main = std::move(shape.mainText);
-            view.tajweedBar = std::move(shape.tajweedBar);
-            view.facing = std::move(shape.nextText);
-            view.sideBar = std::move(shape.sideBar);
-            view.facingSideBar = std::move(shape.nextSideBar);
-        } else if (drawn) {
-            // The final drawing replaces the quick one; a one-aya image keeps
-            // the tajweed bar of its quick pass.
-            attached = true;
-            view.main = std::move(shape.mainText);
-            if (r.aya == 0) {
-                view.facing = std::move(shape.nextText);
-                view.tajweedBar = std::move(shape.tajweedBar);
-                view.sideBar = std::move(shape.sideBar);
-                view.facingSideBar = std::move(shape.nextSideBar);
-            }
-        }
-        for (int i = 0; i < ViewBitmaps::kFooters; ++i)
-            if (shape.footers[i])
-                view.footers[i] = shape.footers[i];
-        if (shape.ownFooter)
-            view.ownFooter = std::move(shape.ownFooter);
+        const std::lock_guard lock(m_renderLock);
+        // A newer request was handed a drawing made ahead: this one is old.
+        if (m_servedNumber > number)
+            return true;
+        ViewBitmaps& view = r.target->bitmaps();
+        const std::lock_guard viewLock(view.lock());
+        attached = handOver(view, shape, final, r.aya != 0, drawn);
     }
     if (!final) {
         if (attached)
             r.target->invalidate();
         return true;
     }
-    return endFinalPass(r.target, attached);
+    return endFinalPass(r.target, attached, attached && r.aya == 0);
+}
+
+void MTSQTEngine::drawAhead()
+{
+    QuranRequest r;
+    std::uint64_t number = 0;
+    std::vector<short> pages;
+    {
+        const std::lock_guard lock(m_renderLock);
+        if (!m_aheadWanted || m_mode.load() != kQuranMode || m_quit)
+            return;
+        r = m_quran;
+        number = m_quranNumber;
+        // The next page (or pair) first: readers turn forwards more often.
+        const int step = r.style.twoPages ? 2 : 1;
+        for (const int page : {r.page + step, r.page - step})
+            if (page >= 1 && page <= qdf::kPages)
+                pages.push_back(static_cast<short>(page));
+        m_aheadWanted = false;
+        m_drawingAhead = true;
+    }
+    for (const short page : pages) {
+        PageStyle style;
+        PageKey key;
+        {
+            const std::lock_guard lock(m_renderLock);
+            if (number != m_quranNumber || state() > 0 || m_quit)
+                break;
+            style = drawnStyle(r, true, &m_aheadCancel);
+            key = PageKey::of(page, style);
+            if (m_cache.contains(key))
+                continue;
+            m_aheadCancel.store(0);
+        }
+        if (m_observer)
+            m_observer(Drawing::Ahead, page);
+        QDFPageShape_ shape;
+        bool drawn = false;
+        // A neighbour that cannot be drawn is no error of the reader's: its
+        // own request will say why.
+        try {
+            const std::lock_guard engine(m_engineLock);
+            drawn = m_engine->GetPage(page, 0, style, &shape);
+        } catch (const std::exception&) {
+            drawn = false;
+        }
+        const std::lock_guard lock(m_renderLock);
+        if (drawn && number == m_quranNumber)
+            m_cache.put(key, std::move(shape));
+    }
+    {
+        const std::lock_guard lock(m_renderLock);
+        m_drawingAhead = false;
+    }
+    m_stopped.notify_all();
 }
 
 bool MTSQTEngine::bookStep()
 {
     QuranRequest unusedQuran;
     BookRequest r;
-    const Pass pass = startPass(&unusedQuran, &r);
+    std::uint64_t unusedNumber = 0;
+    const Pass pass = startPass(&unusedQuran, &r, &unusedNumber);
     if (pass == Pass::None)
         return false;
     const bool final = pass == Pass::Final;
@@ -258,5 +405,5 @@ bool MTSQTEngine::bookStep()
         r.target->invalidate();
         return true;
     }
-    return endFinalPass(r.target, drawn);
+    return endFinalPass(r.target, drawn, false);
 }

@@ -7,6 +7,12 @@
 // keeps font engines per thread, and the page engine's fonts must stay with
 // the one thread that draws with them.
 //
+// Once a Qur'an page (or facing pair) is drawn final and nothing newer is
+// asked for, the worker draws the next and the previous page (or pair) in
+// the final quality into a `PageCache`. A later turn to one of them, in the
+// same style, is handed its final bitmaps at once on the calling thread,
+// without a quick pass; any request stops the drawing ahead first.
+//
 // The one page engine of the program lives here. The worker and the
 // user-interface thread take turns on it: the worker holds the engine lock
 // for each drawing, and the user-interface thread reaches the engine's
@@ -16,12 +22,14 @@
 // wordMark, glossary, …) need no lock while this object lives.
 
 #include "BookPageEngine.h"
+#include "PageCache.h"
 #include "RenderTargets.h"
 
 #include "qalora/Qalora.h"
 
 #include <atomic>
 #include <condition_variable>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -33,6 +41,9 @@ class MTSQTEngine {
 public:
     // The first recitation id (1-based) of an aya, from the recitation table.
     using RecitationId = std::function<long(int sura, int aya)>;
+    // Which drawing the worker is about to make with the page engine.
+    enum class Drawing { Quick, Final, Ahead };
+    using DrawingObserver = std::function<void(Drawing, short page)>;
 
     // Worker states: no worker, final pass (or idle), quick pass done, new request.
     static constexpr signed char kStopped = -1;
@@ -53,7 +64,9 @@ public:
     // A Qur'an page (aya 0) or, with a non-zero aya, aya `aya` of sura `page`.
     // A request equal to the last one in page, aya, width, height, colours of
     // the background and the bar, level and two pages only repaints the
-    // target, unless `force`.
+    // target, unless `force`. A page drawn ahead in the request's style is
+    // handed over final before this returns; a forced request (an option
+    // changed) or a one-aya request drops what was drawn ahead.
     void RequestQuranPage(short page, short aya, int width, int height, std::uint32_t textColour, std::uint32_t backColour,
                           std::uint32_t secondColour, char level, short tajweedMarks, short diacritics,
                           QuranRenderTarget* target, bool twoPages, bool force);
@@ -89,8 +102,17 @@ public:
     // What stopped the last drawing that failed on damaged data, or empty.
     std::string lastError() const;
     int mode() const { return m_mode.load(); }
-    // Blocks until the worker has done all its work.
+    // How long opening the page engine took, in milliseconds.
+    double openingMs() const { return m_openingMs; }
+    // Blocks until the worker has done all its work, the drawing ahead too.
     void waitUntilStopped();
+
+    // Told, on the worker thread and outside every lock, of each drawing
+    // before it starts. Set it before the first request.
+    void setDrawingObserver(DrawingObserver observer) { m_observer = std::move(observer); }
+    // The pages drawn ahead that are kept now, and their bytes.
+    std::size_t cachedDrawings() const;
+    std::size_t cachedBytes() const;
 
 private:
     // A page request: its width, footer height, colours, level, masks and
@@ -114,15 +136,27 @@ private:
     void switchMode(int mode);
     void wake();
     void run();
-    // Moves the state on for the next pass and copies the request it draws;
-    // None (and the worker stops) when there is nothing to draw.
-    Pass startPass(QuranRequest* quran, BookRequest* book);
+    // Moves the state on for the next pass and copies the request it draws
+    // and its number; None (and the worker stops) when there is nothing to
+    // draw, or the Qur'an request was handed a drawing made ahead.
+    Pass startPass(QuranRequest* quran, BookRequest* book, std::uint64_t* number);
     // After a final pass: when no newer request came, repaints and stops
-    // the worker (false); otherwise the worker goes on (true).
+    // the worker (false), then draws ahead when `ahead`; otherwise the
+    // worker goes on (true).
     template <class Target>
-    bool endFinalPass(Target* target, bool repaint);
+    bool endFinalPass(Target* target, bool repaint, bool ahead);
     bool quranStep();
     bool bookStep();
+    // Under the render lock: ends the drawing ahead and forgets that it was wanted.
+    void stopDrawingAhead();
+    // Draws the neighbours of the Qur'an request into the cache, each unless
+    // it is there already, until a request or the end comes.
+    void drawAhead();
+    // The style of the Qur'an request `r` as the worker draws it now.
+    PageStyle drawnStyle(const QuranRequest& r, bool final, const CancelFlag* cancel) const;
+    // Hands `shape` over to `view`, as the quick or the final pass of a page
+    // or one-aya request; whether a main text was attached.
+    static bool handOver(ViewBitmaps& view, QDFPageShape_& shape, bool final, bool oneAya, bool drawn);
     // Under the render lock: the work is done; the worker sleeps.
     void stopWork();
     // Runs a drawing call; a failure on damaged data counts as nothing drawn,
@@ -130,6 +164,7 @@ private:
     template <class Draw>
     bool guarded(Draw draw, QuranRenderTarget* failedFor = nullptr);
 
+    double m_openingMs = 0;
     std::unique_ptr<Qalora> m_engine;
     std::mutex m_engineLock;
     RecitationId m_recitationId;
@@ -138,16 +173,27 @@ private:
     std::atomic<bool> m_wordsHidden{false};
     std::atomic<int> m_mode{kQuranMode};
 
-    // The render lock guards the state's changes and the stored requests.
-    std::mutex m_renderLock;
+    // The render lock guards the state's changes, the stored requests and
+    // the drawings ahead.
+    mutable std::mutex m_renderLock;
     CancelFlag m_state{kStopped}; // also the final pass's cancel flag
     QuranRequest m_quran;
     BookRequest m_book;
+    // Each Qur'an request's number; a pass of an older request than the
+    // last one served from the cache hands nothing over.
+    std::uint64_t m_quranNumber = 0;
+    std::uint64_t m_servedNumber = 0;
+    bool m_quranServed = false;
+    PageCache m_cache;
+    bool m_aheadWanted = false; // the request was drawn final: its neighbours may be drawn
+    bool m_drawingAhead = false;
+    CancelFlag m_aheadCancel{0}; // raised by every request
+    DrawingObserver m_observer;
     // The worker: made by the first request, asleep while there is no work,
     // ended with the renderer.
     std::thread m_worker;
     std::condition_variable m_wakeUp;  // a request came, or the end
-    std::condition_variable m_stopped; // the state fell to kStopped
+    std::condition_variable m_stopped; // the state fell to kStopped, or the drawing ahead ended
     bool m_quit = false;
     mutable std::mutex m_errorLock;
     std::string m_lastError;

@@ -7,8 +7,10 @@
 #include "IntroScreen.h"
 #include "MainFrame.h"
 #include "SettingsStore.h"
+#include "pageview/PageView.h"
 #include "skins/SkinLibrary.h"
 #include "Splash.h"
+#include "StartUpClock.h"
 #include "StartUpMessage.h"
 #include "StartUpSignals.h"
 
@@ -42,7 +44,9 @@ short commandLineValue(int argc, char** argv)
 
 int runQindar(int argc, char** argv, const QString& workingFolder, const QString& installedFromProgram)
 {
+    StartUpClock clock;
     QApplication app(argc, argv);
+    clock.lap("window system");
     shell::installAccessibility();
     const StartUpSignals endings;
     const QString dataFolder =
@@ -56,10 +60,12 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
 
     const QString folder = dataFolder + u'/';
     const int dialogFont = QFontDatabase::addApplicationFont(folder + QString::fromLatin1(kDialogFontFile));
+    clock.lap("fonts");
     const SkinLibrary skins;
     Splash splash(skins);
     splash.show();
     QApplication::processEvents();
+    clock.lap("splash");
 
     AppSettings settings;
     const QString storeFile = SettingsStore::storeFile();
@@ -72,9 +78,11 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
     }
     // The font files of readers that were killed; a reader that ends by a
     // signal removes its own.
+    clock.lap("settings");
     CPixkit::removeStaleFonts();
     CPixkit fonts;
     fonts.installFonts((folder + QString::fromLatin1(kFontPack)).toStdString(), storedkind::kFontKind, storedkind::kFontPrefix);
+    clock.lap("fonts");
     // The same launcher in each place; a step that fails is told once.
     QStringList failures;
     for (const QString& path : launcherPaths()) {
@@ -92,11 +100,15 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
         if (endings.received() == 0)
             QMessageBox::warning(nullptr, QString(), message);
 
+    clock.lap("desktop entries");
     std::unique_ptr<MainFrame> frame;
     try {
         frame = std::make_unique<MainFrame>(settings.values(), dataFolder, skins, commandLineValue(argc, argv));
+        clock.lap("tables and windows");
+        clock.split("tables and windows", "engine", frame->renderer().openingMs());
         // Without the pages' fonts every page would be blank.
         Qalora::checkFonts(fonts, kFontPack);
+        clock.lap("fonts");
     } catch (const std::exception& e) {
         splash.close();
         if (endings.received() == 0)
@@ -105,10 +117,19 @@ int runQindar(int argc, char** argv, const QString& workingFolder, const QString
     }
 
     IntroScreen intro(skins);
+    clock.lap("intro");
     const bool goOn = endings.received() == 0 && intro.exec() == QDialog::Accepted && endings.received() == 0;
+    clock.waited();
     splash.close();
     int result = 0;
     if (goOn) {
+        // Asked for, the figures of the start go to the terminal once the
+        // first pages are painted.
+        if (auto* view = frame->findChild<PageView*>(); view && !qEnvironmentVariableIsEmpty("QINDAR_STARTUP_TIMES"))
+            QObject::connect(view, &PageView::firstFacingPagesPainted, view, [&clock] {
+                clock.lap("first pages");
+                qInfo("%s", qPrintable(clock.report()));
+            }, Qt::SingleShotConnection);
         frame->show();
         frame->openIntroChoice(intro.choice());
         result = QApplication::exec();

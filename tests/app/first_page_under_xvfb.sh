@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Starts the reader on the compiled data in a real X server (Xvfb), chooses
 # the Qur'an on the intro screen with the mouse as a person would, waits for
-# the first pages and takes a screenshot: the pages' area must hold ink. Then
+# the first pages and takes a screenshot: the pages' area must hold ink. It
+# prints the reader's own figures of its start (from the process's start to
+# the first pages painted, step by step, the intro's wait left out). Then
 # it ends the reader with SIGTERM, which must leave none of its temporary font
 # files behind.
 #   first_page_under_xvfb.sh QINDAR DATA_DIR [SCREENSHOT.png]
@@ -9,31 +11,14 @@ set -euo pipefail
 qindar=$1
 data=$2
 shot=${3:-}
-tmp=$(mktemp -d)
-app=
-xvfb=
-# A reader that has already ended must not keep the X server alive. Ended
-# by SIGTERM it still writes its settings: wait for it before removing them.
-cleanup() {
-  if [ -n "$app" ]; then
-    kill "$app" 2>/dev/null || true
-    wait "$app" 2>/dev/null || true
-  fi
-  [ -z "$xvfb" ] || kill "$xvfb" 2>/dev/null || true
-  rm -rf "$tmp"
-}
-trap cleanup EXIT
+# shellcheck source=xvfb_session.sh
+. "$(dirname "$0")/xvfb_session.sh"
 [ -n "$shot" ] || shot=$tmp/first-page.png
-
-Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$tmp/display" 2>"$tmp/xvfb.log" &
-xvfb=$!
-for _ in $(seq 100); do [ -s "$tmp/display" ] && break; sleep 0.1; done
-export DISPLAY=":$(cat "$tmp/display")"
 # A settings store, desktop and temporary folder of its own.
 export HOME=$tmp XDG_CONFIG_HOME=$tmp/config XDG_DESKTOP_DIR=$tmp/Desktop TMPDIR=$tmp/temp
 mkdir -p "$tmp/Desktop" "$TMPDIR"
 
-(cd "$data" && exec "$qindar") >"$tmp/qindar.log" 2>&1 &
+(cd "$data" && QINDAR_STARTUP_TIMES=1 exec "$qindar") >"$tmp/qindar.log" 2>&1 &
 app=$!
 # The intro covers the screen with its 800 × 600 picture at the centre; the
 # Qur'an's choice is at (590, 215)-(800, 250) of the picture. A slow start
@@ -60,6 +45,7 @@ done
 echo "page area: darkest pixel $darkest, mean $mean"
 awk -v m="$mean" 'BEGIN { exit !(m > 0.6) }' || { echo "the page area is not a page"; cat "$tmp/qindar.log"; exit 1; }
 awk -v d="$darkest" 'BEGIN { exit !(d < 0.3) }' || { echo "the page area is blank"; cat "$tmp/qindar.log"; exit 1; }
+grep -m1 '^start-up:' "$tmp/qindar.log" || { echo "the reader told no start-up figures"; cat "$tmp/qindar.log"; exit 1; }
 
 # Ended from its main window by SIGTERM, it removes its fonts' files.
 ls "$TMPDIR" | grep -q '^TMA' || { echo "the reader's fonts have no files"; exit 1; }

@@ -2,6 +2,8 @@
 // requests in quick succession, repeated and forced requests, a mode switch
 // during a drawing, and the one-aya final pass.
 
+#include "RecordingView.h"
+
 #include "support/DataFolder.h"
 
 #include "pageview/MTSQTEngine.h"
@@ -10,7 +12,6 @@
 
 #include <gtest/gtest.h>
 
-#include <condition_variable>
 #include <memory>
 #include <vector>
 
@@ -18,58 +19,6 @@ namespace {
 
 constexpr std::uint32_t kBack = 0xE6FFFF;
 constexpr std::uint32_t kBar = 0xE6EBEB;
-
-// A page view that keeps what the renderer hands it and what it was asked.
-class RecordingView : public QuranRenderTarget {
-public:
-    struct Shown {
-        const Dib* main = nullptr;
-        const Dib* bar = nullptr;
-        int width = 0;
-        bool ruled = false; // the anti-aliased drawing has ruled lines
-    };
-
-    ViewBitmaps& bitmaps() override { return m_bitmaps; }
-    void paintNow() override
-    {
-        const std::lock_guard lock(m_lock);
-        ++m_paints;
-    }
-    void invalidate() override
-    {
-        const std::lock_guard view(m_bitmaps.lock());
-        const std::lock_guard lock(m_lock);
-        const Dib* main = m_bitmaps.main.get();
-        m_shown.push_back({main, m_bitmaps.tajweedBar.get(), main ? main->width() : 0, main && hasRule(*main)});
-    }
-
-    int paints()
-    {
-        const std::lock_guard lock(m_lock);
-        return m_paints;
-    }
-    std::vector<Shown> shown()
-    {
-        const std::lock_guard lock(m_lock);
-        return m_shown;
-    }
-
-private:
-    // A pixel of the grey ruled lines in the left margin, where the page
-    // colour has full green.
-    static bool hasRule(const Dib& dib)
-    {
-        for (int y = 0; y < dib.height(); ++y)
-            if (dib.row(y)[2 * 3 + 1] < 250)
-                return true;
-        return false;
-    }
-
-    ViewBitmaps m_bitmaps;
-    std::mutex m_lock;
-    int m_paints = 0;
-    std::vector<Shown> m_shown;
-};
 
 // A book view and engine that record their calls.
 class RecordingBook : public BookRenderTarget, public BookPageEngine {
