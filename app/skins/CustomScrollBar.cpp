@@ -9,6 +9,7 @@
 #include <QScrollBar>
 
 #include <algorithm>
+#include <memory>
 
 namespace {
 
@@ -186,7 +187,9 @@ CCustomScrollBar* attachListScrollBar(QAbstractItemView* list)
     bar->setObjectName(QStringLiteral("listScrollBar"));
     QLayout* outer = parent ? parent->layout() : nullptr;
     const QRect place = list->geometry();
-    const bool inLayout = outer && outer->replaceWidget(list, holder) != nullptr;
+    // The layout hands back the list's old item, which is ours to delete.
+    const std::unique_ptr<QLayoutItem> old(outer ? outer->replaceWidget(list, holder) : nullptr);
+    const bool inLayout = old != nullptr;
     auto* row = new QHBoxLayout(holder);
     row->setContentsMargins(0, 0, 0, 0);
     row->setSpacing(0);
