@@ -51,7 +51,7 @@ DibHandle Qalora::GetMainText(short page, const PageStyle& style)
         // The opening pages draw their frame picture under the text.
         if (page <= 2)
             if (const QDFBlockTree* picture = qalora::openingPicture(*tree))
-                qalora::drawPicture(canvas, *picture, S, frame.marginX, frame.marginY, RasterOp::Copy);
+                qalora::drawPicture(canvas, *m_pictures, *picture, S, frame.marginX, frame.marginY, RasterOp::Copy);
 
         qalora::GlyphPainter painter(canvas, sm_QDFFormatPages, sm_FontList, S,
                                      {style.level, static_cast<std::uint16_t>(style.markFilter),
@@ -69,7 +69,7 @@ DibHandle Qalora::GetMainText(short page, const PageStyle& style)
                     continue;
                 const int x = static_cast<int>(qalora::roundHalf((block.block.x - main.block.x) * S / 750)) + frame.marginX;
                 const int y = static_cast<int>(qalora::roundHalf((block.block.y - main.block.y) * S / 750)) + frame.marginY;
-                qalora::drawPicture(canvas, block, S, x, y, op);
+                qalora::drawPicture(canvas, *m_pictures, block, S, x, y, op);
             }
         }
     }
