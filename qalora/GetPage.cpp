@@ -39,8 +39,13 @@ DibHandle Qalora::GetMainText(short page, const PageStyle& style)
     DibHandle dib;
     if (antiAlias && m_largeDrawing && m_largeDrawing->width() == frame.drawWidth && m_largeDrawing->height() == std::max(1, height))
         dib = std::move(m_largeDrawing);
-    else
+    if (!dib) {
+        // A kept drawing of another size gives its memory back first, for
+        // the new one to reuse where it fits.
+        if (antiAlias)
+            m_largeDrawing.reset();
         dib = CPixkit::Px_CreateDib(frame.drawWidth, std::max(1, height), nullptr, nullptr, 24, 0);
+    }
     if (!dib)
         return nullptr;
     {

@@ -248,14 +248,6 @@ void Canvas::setTextColour(Colour colour)
     m_textColour = toQColor(colour);
 }
 
-namespace {
-
-// Qt's raster engine blits glyphs up to this many pixels from its cache and
-// fills the outlines of larger ones each time they are drawn.
-constexpr double kQtCachedGlyphPixels = 64;
-
-} // namespace
-
 void Canvas::blitMask(const GlyphMask& mask, int x, int baseline)
 {
     const QRgb rgb = m_textColour.rgb();
@@ -267,9 +259,9 @@ bool Canvas::glyph(int x, int baseline, std::uint32_t glyphIndex)
 {
     if (!m_hasFont)
         return false;
-    // Large glyphs come from masks, but not under a clip or with a style
-    // that the glyph run draws itself.
-    if (m_font.pixelSize() > kQtCachedGlyphPixels && !m_underline && !m_painter.hasClipping()) {
+    // Glyphs come from masks, but not under a clip or with a style that the
+    // glyph run draws itself.
+    if (!m_underline && !m_painter.hasClipping()) {
         blitMask(m_fonts.mask(m_font, glyphIndex), x, baseline);
         return true;
     }

@@ -86,8 +86,8 @@ public:
     bool selectFont(const FontSpec& spec);
     void setTextColour(Colour colour);
     // Draws one glyph of the selected font with its origin on the baseline
-    // at (x, baseline). False when no font is selected. Glyphs above Qt's
-    // cached size are drawn from masks that the font cache keeps.
+    // at (x, baseline). False when no font is selected. Glyphs are drawn
+    // from masks that the font cache keeps, the same pixels as Qt draws.
     bool glyph(int x, int baseline, std::uint32_t glyphIndex);
 
 private:
