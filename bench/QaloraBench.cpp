@@ -183,8 +183,10 @@ BENCHMARK(BM_HbView)->Arg(3)->Arg(50)->Arg(262)->Unit(benchmark::kMillisecond);
 // The same lines drawn in process by Qt's own text path, as a Qt reader that
 // shapes its text when it draws would: each line laid out anew by
 // QTextLayout in the mushaf font at the engine's pixel size, right to left
-// and aligned right in the text width, and painted anti-aliased on a page of
-// the engine's final size and line pitch.
+// and aligned right, and painted anti-aliased on a page of the engine's
+// final height and line pitch. Qt sets the lines with its own spaces, wider
+// than the mushaf's: the page is widened to the widest line, so that every
+// glyph is drawn.
 void BM_QtTextLayout(benchmark::State& state)
 {
     const int page = static_cast<int>(state.range(0));
@@ -204,16 +206,23 @@ void BM_QtTextLayout(benchmark::State& state)
         state.SkipWithError("page not drawn");
         return;
     }
-    const QSize size(shape.mainText->width(), shape.mainText->height());
     const double scale = 0.95 * kWidth * 750.0 / geometry::kBlockWidth / 50; // pixels per glyph unit
     const double margin = std::lround(kWidth * 0.025);
-    const double textWidth = geometry::kTextWidth * scale;
     QTextOption option(Qt::AlignRight);
     option.setTextDirection(Qt::RightToLeft);
     option.setWrapMode(QTextOption::NoWrap);
     std::vector<QString> lines;
-    for (const std::string& line : laid.lines)
+    double textWidth = geometry::kTextWidth * scale;
+    for (const std::string& line : laid.lines) {
         lines.push_back(QString::fromStdString(line));
+        QTextLayout measured(lines.back(), font);
+        measured.setTextOption(option);
+        measured.beginLayout();
+        measured.createLine().setNumColumns(static_cast<int>(lines.back().size()));
+        measured.endLayout();
+        textWidth = std::max(textWidth, measured.boundingRect().width());
+    }
+    const QSize size(static_cast<int>(std::ceil(textWidth + 2 * margin)), shape.mainText->height());
     for (auto _ : state) {
         QImage image(size, QImage::Format_BGR888);
         image.fill(QColor(0xFF, 0xFF, 0xE6));

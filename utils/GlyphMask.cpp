@@ -6,6 +6,20 @@
 #include <QPainterPath>
 
 #include <cmath>
+#include <cstring>
+
+namespace {
+
+// A black 8-bit image, cleared without QImage::fill, which starts and waits
+// for Qt's thread pool on every call.
+QImage blankImage(int width, int height)
+{
+    QImage image(width, height, QImage::Format_Grayscale8);
+    std::memset(image.bits(), 0, static_cast<std::size_t>(image.sizeInBytes()));
+    return image;
+}
+
+} // namespace
 
 GlyphMask GlyphMask::fromOutline(const QRawFont& font, std::uint32_t glyph)
 {
@@ -18,8 +32,7 @@ GlyphMask GlyphMask::fromOutline(const QRawFont& font, std::uint32_t glyph)
     mask.top = static_cast<int>(std::floor(box.top()));
     const int width = static_cast<int>(std::ceil(box.right())) - mask.left + 1;
     const int height = static_cast<int>(std::ceil(box.bottom())) - mask.top + 1;
-    QImage image(width, height, QImage::Format_Grayscale8);
-    image.fill(0);
+    QImage image = blankImage(width, height);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::Antialiasing, false);
@@ -59,8 +72,7 @@ GlyphMask GlyphMask::fromGlyphRun(const QRawFont& font, std::uint32_t glyph)
     const int height = static_cast<int>(std::ceil(box.bottom())) - mask.top + margin + 1;
     if (width <= 0 || height <= 0)
         return mask;
-    QImage image(width, height, QImage::Format_Grayscale8);
-    image.fill(0);
+    QImage image = blankImage(width, height);
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing, false);
