@@ -224,11 +224,15 @@ void Canvas::stretch(const Dib& source, const PixRect& from, const PixRect& to, 
     const QImage view = source.image();
     if (view.isNull() || from.width() <= 0 || from.height() <= 0 || to.width() <= 0 || to.height() <= 0)
         return;
-    // The painter scales by nearest pixel as it draws, with no scaled copy
-    // as large as the target part between.
-    const QImage::Format format = op == RasterOp::Copy ? m_image.format() : QImage::Format_RGB32;
+    // A copy is scaled by the painter as it draws, with no scaled image as
+    // large as the target part between; the raster operations pick other
+    // pixels that way on large pictures, and draw a scaled image.
+    if (op != RasterOp::Copy) {
+        drawStretched(stretched(source, from, to.width(), to.height(), op), {to.left, to.top}, op);
+        return;
+    }
     m_painter.setCompositionMode(compositionFor(op));
-    m_painter.drawImage(toQRect(to), view.copy(toQRect(from)).convertToFormat(format));
+    m_painter.drawImage(toQRect(to), view.copy(toQRect(from)).convertToFormat(m_image.format()));
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 

@@ -254,6 +254,7 @@ TEST(Canvas, StretchMatchesTheScaledPictureDrawn)
         int pictureWidth, pictureHeight;
         PixRect from;
         PixRect to;
+        int bitmapWidth = 48, bitmapHeight = 36;
     };
     const Case cases[] = {
         {7, 5, {0, 0, 7, 5}, {2, 3, 23, 18}},     // three times larger
@@ -261,6 +262,8 @@ TEST(Canvas, StretchMatchesTheScaledPictureDrawn)
         {40, 30, {0, 0, 40, 30}, {3, 2, 16, 12}}, // smaller
         {40, 30, {5, 4, 33, 27}, {-6, -4, 50, 40}},
         {9, 9, {2, 2, 9, 9}, {20, 15, 61, 47}},
+        {311, 577, {0, 0, 311, 577}, {-3, -2, 1997, 3701}, 1800, 3500}, // a page's frame, cut by the bitmap
+        {643, 1181, {0, 0, 643, 1181}, {1, 1, 2999, 4861}, 3000, 4862},
     };
     for (const int bits : {24, 8}) {
         RgbQuad palette[256];
@@ -275,9 +278,9 @@ TEST(Canvas, StretchMatchesTheScaledPictureDrawn)
             for (const RasterOp op : {RasterOp::Copy, RasterOp::And, RasterOp::Xor}) {
                 SCOPED_TRACE(std::to_string(bits) + "-bit picture to " + std::to_string(c.to.width()) + " x "
                              + std::to_string(c.to.height()) + ", op " + std::to_string(static_cast<int>(op)));
-                Bitmap ours(48, 36, 0x00A5C3E1);
+                Bitmap ours(c.bitmapWidth, c.bitmapHeight, 0x00A5C3E1);
                 ours.draw([&](Canvas& canvas) { canvas.stretch(*picture, c.from, c.to, op); });
-                Bitmap reference(48, 36, 0x00A5C3E1);
+                Bitmap reference(c.bitmapWidth, c.bitmapHeight, 0x00A5C3E1);
                 {
                     const QImage::Format format = op == RasterOp::Copy ? QImage::Format_BGR888 : QImage::Format_RGB32;
                     const QImage part = picture->image()
@@ -292,8 +295,9 @@ TEST(Canvas, StretchMatchesTheScaledPictureDrawn)
                                                                      : QPainter::RasterOp_SourceXorDestination);
                     painter.drawImage(QPoint(c.to.left, c.to.top), part);
                 }
-                for (int y = 0; y < 36; ++y)
-                    ASSERT_EQ(std::memcmp(ours.dib->row(y), reference.dib->row(y), 48 * 3), 0) << "row " << y;
+                for (int y = 0; y < c.bitmapHeight; ++y)
+                    ASSERT_EQ(std::memcmp(ours.dib->row(y), reference.dib->row(y), static_cast<std::size_t>(c.bitmapWidth) * 3), 0)
+                        << "row " << y;
             }
         }
     }
