@@ -39,8 +39,13 @@ DibHandle Qalora::GetMainText(short page, const PageStyle& style)
     DibHandle dib;
     if (antiAlias && m_largeDrawing && m_largeDrawing->width() == frame.drawWidth && m_largeDrawing->height() == std::max(1, height))
         dib = std::move(m_largeDrawing);
-    else
+    if (!dib) {
+        // A kept drawing of another size gives its memory back first, for
+        // the new one to reuse where it fits.
+        if (antiAlias)
+            m_largeDrawing.reset();
         dib = CPixkit::Px_CreateDib(frame.drawWidth, std::max(1, height), nullptr, nullptr, 24, 0);
+    }
     if (!dib)
         return nullptr;
     {
@@ -51,7 +56,7 @@ DibHandle Qalora::GetMainText(short page, const PageStyle& style)
         // The opening pages draw their frame picture under the text.
         if (page <= 2)
             if (const QDFBlockTree* picture = qalora::openingPicture(*tree))
-                qalora::drawPicture(canvas, *picture, S, frame.marginX, frame.marginY, RasterOp::Copy);
+                qalora::drawPicture(canvas, *m_pictures, *picture, S, frame.marginX, frame.marginY, RasterOp::Copy);
 
         qalora::GlyphPainter painter(canvas, sm_QDFFormatPages, sm_FontList, S,
                                      {style.level, static_cast<std::uint16_t>(style.markFilter),
@@ -69,7 +74,7 @@ DibHandle Qalora::GetMainText(short page, const PageStyle& style)
                     continue;
                 const int x = static_cast<int>(qalora::roundHalf((block.block.x - main.block.x) * S / 750)) + frame.marginX;
                 const int y = static_cast<int>(qalora::roundHalf((block.block.y - main.block.y) * S / 750)) + frame.marginY;
-                qalora::drawPicture(canvas, block, S, x, y, op);
+                qalora::drawPicture(canvas, *m_pictures, block, S, x, y, op);
             }
         }
     }

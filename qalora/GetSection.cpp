@@ -60,7 +60,7 @@ DibHandle Qalora::getSection(short first, short last, const PageStyle& style, bo
             qalora::drawRuledLines(canvas, S3, frame.marginY - shift, width);
         if (page <= 2)
             if (const QDFBlockTree* picture = qalora::openingPicture(*tree))
-                qalora::drawPicture(canvas, *picture, S3, frame.marginX, frame.marginY - shift, RasterOp::Copy);
+                qalora::drawPicture(canvas, *m_pictures, *picture, S3, frame.marginX, frame.marginY - shift, RasterOp::Copy);
         const qalora::InkTables inks = qalora::inkTables(style.ink);
         qalora::GlyphPainter painter(canvas, sm_QDFFormatPages, sm_FontList, S3,
                                      {style.level, static_cast<std::uint16_t>(style.markFilter),

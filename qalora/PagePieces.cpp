@@ -1,6 +1,5 @@
 #include "PagePieces.h"
 
-#include "BitmapFile.h"
 #include "Colours.h"
 #include "GlyphPainter.h"
 #include "PageFrame.h"
@@ -39,13 +38,11 @@ void drawRuledLines(Canvas& canvas, double scale, int offsetY, int width)
     }
 }
 
-void drawPicture(Canvas& canvas, const QDFBlockTree& block, double scale, int x, int y, RasterOp op)
+void drawPicture(Canvas& canvas, PictureCache& pictures, const QDFBlockTree& block, double scale, int x, int y, RasterOp op)
 {
-    const ImageRes_& image = Qalora::sm_Images[static_cast<std::size_t>(block.block.lineCountOrImage)];
-    const DibHandle picture = readBitmapFile(*Qalora::sm_ResFile, image.offset, image.size);
     const int w = static_cast<int>(roundHalf(block.block.width * scale / 750));
     const int h = static_cast<int>(roundHalf(block.block.height * scale / 750));
-    canvas.stretch(*picture, {0, 0, picture->width(), picture->height()}, {x, y, x + w, y + h}, op);
+    pictures.draw(canvas, block.block.lineCountOrImage, {x, y, x + w, y + h}, op);
 }
 
 DibHandle drawTextBlocks(int width, int height, std::uint32_t background, double scale,

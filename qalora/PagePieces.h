@@ -2,6 +2,8 @@
 // Pieces that page drawings share: the colour tables of a drawing with its
 // ink, the ruled lines, and the pictures of a page's image blocks.
 
+#include "PictureCache.h"
+
 #include "qalora/QdfRecords.h"
 
 #include "pixkit/Canvas.h"
@@ -25,7 +27,7 @@ InkTables inkTables(std::uint32_t ink);
 void drawRuledLines(Canvas& canvas, double scale, int offsetY, int width);
 
 // The picture of an image block, stretched to the block's size at (x, y).
-void drawPicture(Canvas& canvas, const QDFBlockTree& block, double scale, int x, int y, RasterOp op);
+void drawPicture(Canvas& canvas, PictureCache& pictures, const QDFBlockTree& block, double scale, int x, int y, RasterOp op);
 
 // A text block and where its origin goes on the bitmap.
 struct PlacedBlock {

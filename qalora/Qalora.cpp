@@ -4,6 +4,7 @@
 
 #include "DataFile.h"
 #include "EngineTables.h"
+#include "PictureCache.h"
 #include "TextSearch.h"
 #include "TreeReader.h"
 
@@ -60,7 +61,7 @@ const std::int16_t Qalora::sm_souraHead[qdf::kSuras] = {
     6106, 6125, 6130, 6138, 6146, 6157, 6168, 6176, 6179, 6188, 6193, 6197, 6204, 6207, 6213, 6216, 6221, 6225, 6230,
 };
 
-Qalora::Qalora(bool installFonts, const std::string& dataFolder)
+Qalora::Qalora(bool installFonts, const std::string& dataFolder) : m_pictures(std::make_unique<qalora::PictureCache>())
 {
     std::lock_guard lock(g_activeLock);
     // A load that throws leaves the tables as they were: empty.

@@ -46,9 +46,48 @@ Canvas::~Canvas()
     m_painter.end();
 }
 
+const std::uint8_t* Canvas::colourRow(QRgb rgb)
+{
+    for (const ColourRow& row : m_colourRows)
+        if (row.rgb == rgb)
+            return row.pixels.data();
+    // A page's words take turns among a few colours: each keeps its row.
+    if (m_colourRows.size() >= kColourRows)
+        m_colourRows.erase(m_colourRows.begin());
+    const int bytesPerPixel = m_target.bitCount() / 8;
+    const std::uint8_t colour[4] = {static_cast<std::uint8_t>(qBlue(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
+                                    static_cast<std::uint8_t>(qRed(rgb)), 0xFF};
+    ColourRow& row = m_colourRows.emplace_back();
+    row.rgb = rgb;
+    row.pixels.resize(static_cast<std::size_t>(m_target.width()) * static_cast<std::size_t>(bytesPerPixel));
+    for (std::size_t i = 0; i < row.pixels.size(); i += static_cast<std::size_t>(bytesPerPixel))
+        std::copy(colour, colour + bytesPerPixel, row.pixels.data() + i);
+    return row.pixels.data();
+}
+
+void Canvas::span(int y, int from, int to, QRgb rgb)
+{
+    from = std::max(0, from);
+    to = std::min(m_target.width(), to);
+    if (y < 0 || y >= m_target.height() || from >= to)
+        return;
+    const int bytesPerPixel = m_target.bitCount() / 8;
+    std::memcpy(m_target.row(y) + static_cast<std::ptrdiff_t>(from) * bytesPerPixel, colourRow(rgb),
+                static_cast<std::size_t>(to - from) * static_cast<std::size_t>(bytesPerPixel));
+}
+
 void Canvas::fill(const PixRect& r, Colour colour)
 {
-    m_painter.fillRect(toQRect(r), toQColor(colour));
+    // Without a clip an opaque fill is the colour's bytes row by row, which
+    // is what the painter writes, without its thread pool's start and wait
+    // on every call. Reversed rectangles are the painter's to turn round.
+    if (m_painter.hasClipping() || r.width() < 0 || r.height() < 0) {
+        m_painter.fillRect(toQRect(r), toQColor(colour));
+        return;
+    }
+    const QRgb rgb = toQColor(colour).rgb();
+    for (int y = std::max(0, r.top); y < std::min(m_target.height(), r.bottom); ++y)
+        span(y, r.left, r.right, rgb);
 }
 
 void Canvas::setPen(Colour colour, int width)
@@ -78,6 +117,14 @@ void Canvas::line(PixPoint from, PixPoint to)
 {
     if (!m_hasPen)
         return;
+    // Level and upright lines one pixel wide cover the pixels from end to
+    // end, both included, as the painter draws them.
+    if (m_penWidth == 1 && !m_painter.hasClipping() && (from.x == to.x || from.y == to.y)) {
+        const QRgb rgb = m_penColour.rgb();
+        for (int y = std::min(from.y, to.y); y <= std::max(from.y, to.y); ++y)
+            span(y, std::min(from.x, to.x), std::max(from.x, to.x) + 1, rgb);
+        return;
+    }
     m_painter.setPen(QPen(m_penColour, m_penWidth, Qt::SolidLine, Qt::SquareCap));
     m_painter.drawLine(QPoint(from.x, from.y), QPoint(to.x, to.y));
 }
@@ -151,19 +198,41 @@ void Canvas::clearClip()
     m_painter.setClipping(false);
 }
 
+QImage Canvas::stretched(const Dib& source, const PixRect& from, int width, int height, RasterOp op) const
+{
+    const QImage view = source.image();
+    if (view.isNull() || from.width() <= 0 || from.height() <= 0 || width <= 0 || height <= 0)
+        return {};
+    // A copy is scaled in the target's own format, which the painter blits
+    // as it is; the raster operations work on 32-bit pixels.
+    const QImage::Format format = op == RasterOp::Copy ? m_image.format() : QImage::Format_RGB32;
+    return view.copy(toQRect(from)).convertToFormat(format).scaled(width, height, Qt::IgnoreAspectRatio,
+                                                                   Qt::FastTransformation);
+}
+
+void Canvas::drawStretched(const QImage& part, PixPoint at, RasterOp op)
+{
+    if (part.isNull())
+        return;
+    m_painter.setCompositionMode(compositionFor(op));
+    m_painter.drawImage(QPoint(at.x, at.y), part);
+    m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
 void Canvas::stretch(const Dib& source, const PixRect& from, const PixRect& to, RasterOp op)
 {
     const QImage view = source.image();
     if (view.isNull() || from.width() <= 0 || from.height() <= 0 || to.width() <= 0 || to.height() <= 0)
         return;
-    // A copy is scaled in the target's own format, which the painter blits
-    // as it is; the raster operations work on 32-bit pixels.
-    const QImage::Format format = op == RasterOp::Copy ? m_image.format() : QImage::Format_RGB32;
-    const QImage part = view.copy(toQRect(from))
-                            .convertToFormat(format)
-                            .scaled(to.width(), to.height(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    // A copy is scaled by the painter as it draws, with no scaled image as
+    // large as the target part between; the raster operations pick other
+    // pixels that way on large pictures, and draw a scaled image.
+    if (op != RasterOp::Copy) {
+        drawStretched(stretched(source, from, to.width(), to.height(), op), {to.left, to.top}, op);
+        return;
+    }
     m_painter.setCompositionMode(compositionFor(op));
-    m_painter.drawImage(QPoint(to.left, to.top), part);
+    m_painter.drawImage(toQRect(to), view.copy(toQRect(from)).convertToFormat(m_image.format()));
     m_painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
@@ -183,48 +252,20 @@ void Canvas::setTextColour(Colour colour)
     m_textColour = toQColor(colour);
 }
 
-namespace {
-
-// Qt's raster engine blits glyphs up to this many pixels from its cache and
-// fills the outlines of larger ones each time they are drawn.
-constexpr double kQtCachedGlyphPixels = 64;
-
-} // namespace
-
 void Canvas::blitMask(const GlyphMask& mask, int x, int baseline)
 {
-    const int bytesPerPixel = m_target.bitCount() / 8;
-    const int width = m_target.width();
-    const int height = m_target.height();
-    // Runs are copied from a row of the text colour, as wide as the bitmap.
     const QRgb rgb = m_textColour.rgb();
-    if (m_runColour != rgb || m_runPixels.size() != static_cast<std::size_t>(width * bytesPerPixel)) {
-        const std::uint8_t colour[4] = {static_cast<std::uint8_t>(qBlue(rgb)), static_cast<std::uint8_t>(qGreen(rgb)),
-                                        static_cast<std::uint8_t>(qRed(rgb)), 0xFF};
-        m_runPixels.resize(static_cast<std::size_t>(width * bytesPerPixel));
-        for (int i = 0; i < width; ++i)
-            std::copy(colour, colour + bytesPerPixel, m_runPixels.data() + static_cast<std::ptrdiff_t>(i) * bytesPerPixel);
-        m_runColour = rgb;
-    }
-    for (const GlyphRun& run : mask.runs) {
-        const int y = baseline + mask.top + run.row;
-        if (y < 0 || y >= height)
-            continue;
-        const int from = std::max(0, x + mask.left + run.from);
-        const int to = std::min(width, x + mask.left + run.to);
-        if (from < to)
-            std::memcpy(m_target.row(y) + static_cast<std::ptrdiff_t>(from) * bytesPerPixel, m_runPixels.data(),
-                        static_cast<std::size_t>(to - from) * bytesPerPixel);
-    }
+    for (const GlyphRun& run : mask.runs)
+        span(baseline + mask.top + run.row, x + mask.left + run.from, x + mask.left + run.to, rgb);
 }
 
 bool Canvas::glyph(int x, int baseline, std::uint32_t glyphIndex)
 {
     if (!m_hasFont)
         return false;
-    // Large glyphs come from masks, but not under a clip or with a style
-    // that the glyph run draws itself.
-    if (m_font.pixelSize() > kQtCachedGlyphPixels && !m_underline && !m_painter.hasClipping()) {
+    // Glyphs come from masks, but not under a clip or with a style that the
+    // glyph run draws itself.
+    if (!m_underline && !m_painter.hasClipping()) {
         blitMask(m_fonts.mask(m_font, glyphIndex), x, baseline);
         return true;
     }

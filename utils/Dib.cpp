@@ -1,7 +1,93 @@
 #include "pixkit/Dib.h"
 #include "pixkit/Pixkit.h"
 
+#include <sys/mman.h>
+
+#include <cstdlib>
+#include <mutex>
 #include <new>
+#include <utility>
+
+namespace {
+
+constexpr std::size_t kHugePage = std::size_t{2} << 20;
+// Bitmaps from this size on (pages drawn three times larger) are handled
+// apart; smaller ones come from the heap, which reuses what the last drawing
+// freed.
+constexpr std::size_t kLargeBitmap = std::size_t{16} << 20;
+
+std::size_t roundedUp(std::size_t n)
+{
+    return (n + kHugePage - 1) / kHugePage * kHugePage;
+}
+
+// The last large block freed, kept for the next large bitmap it can hold:
+// memory fresh from the system costs a fault and a cleared page for every
+// page on first touch, as much as drawing the page itself. One block at
+// most is kept, so the process holds no more than one large drawing that
+// it no longer uses.
+struct LargeBlockPool {
+    std::mutex lock;
+    std::uint8_t* block = nullptr;
+    std::size_t size = 0;
+
+    std::uint8_t* take(std::size_t n)
+    {
+        const std::lock_guard<std::mutex> held(lock);
+        // A block far larger than asked stays for a drawing of its size.
+        if (!block || size < n || size > 2 * n)
+            return nullptr;
+        return std::exchange(block, nullptr);
+    }
+
+    void give(std::uint8_t* p, std::size_t n)
+    {
+        std::uint8_t* dropped = p;
+        {
+            const std::lock_guard<std::mutex> held(lock);
+            if (!block || size <= n) {
+                dropped = std::exchange(block, p);
+                size = n;
+            }
+        }
+        std::free(dropped);
+    }
+};
+
+LargeBlockPool& largeBlocks()
+{
+    static LargeBlockPool pool;
+    return pool;
+}
+
+} // namespace
+
+std::uint8_t* PixelAllocator::allocate(std::size_t n)
+{
+    if (n < kLargeBitmap) {
+        void* p = std::malloc(n);
+        if (!p)
+            throw std::bad_alloc();
+        return static_cast<std::uint8_t*>(p);
+    }
+    const std::size_t rounded = roundedUp(n);
+    if (std::uint8_t* kept = largeBlocks().take(rounded))
+        return kept;
+    void* p = std::aligned_alloc(kHugePage, rounded);
+    if (!p)
+        throw std::bad_alloc();
+    // Only advice: without huge pages the memory works as it is.
+    madvise(p, rounded, MADV_HUGEPAGE);
+    return static_cast<std::uint8_t*>(p);
+}
+
+void PixelAllocator::deallocate(std::uint8_t* p, std::size_t n) noexcept
+{
+    if (n < kLargeBitmap)
+        std::free(p);
+    else
+        largeBlocks().give(p, roundedUp(n));
+}
 
 Dib::Dib(const DibInfoHeader& header, std::vector<RgbQuad> palette)
     : m_header(header)

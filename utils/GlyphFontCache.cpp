@@ -56,7 +56,12 @@ const GlyphMask& GlyphFontCache::mask(const QRawFont& font, std::uint32_t glyph)
                                      static_cast<int>(font.style()), glyph);
     if (auto it = m_masks.find(key); it != m_masks.end())
         return it->second;
-    GlyphMask made = GlyphMask::fromOutline(font, glyph);
+    // Qt's raster engine blits glyphs up to this many pixels from its cache
+    // and fills the outlines of larger ones each time they are drawn: the
+    // masks are made the same way.
+    constexpr double kQtCachedGlyphPixels = 64;
+    GlyphMask made = font.pixelSize() > kQtCachedGlyphPixels ? GlyphMask::fromOutline(font, glyph)
+                                                             : GlyphMask::fromGlyphRun(font, glyph);
     if (m_maskBytes + made.bytes() > kMaxMaskBytes) {
         m_masks.clear();
         m_maskBytes = 0;

@@ -45,6 +45,8 @@ public:
     Canvas(const Canvas&) = delete;
     Canvas& operator=(const Canvas&) = delete;
 
+    const Dib& target() const { return m_target; }
+
     // Fills the rectangle with a colour; neither pen nor brush is used.
     void fill(const PixRect& r, Colour colour);
 
@@ -72,17 +74,27 @@ public:
     // Stretches the `from` part of `source` (any bit count with a QImage
     // view) onto `to` by nearest pixel, combined with what is there.
     void stretch(const Dib& source, const PixRect& from, const PixRect& to, RasterOp op);
+    // stretch() in two steps, so that a picture drawn often can be stretched
+    // once: the `from` part of `source` at width × height, ready for `op` on
+    // this canvas (null when either is empty), then that image drawn with
+    // its top-left corner at `at`.
+    QImage stretched(const Dib& source, const PixRect& from, int width, int height, RasterOp op) const;
+    void drawStretched(const QImage& part, PixPoint at, RasterOp op);
 
     // Selects the font of later glyphs. False, and no font selected, when
     // the face is not installed.
     bool selectFont(const FontSpec& spec);
     void setTextColour(Colour colour);
     // Draws one glyph of the selected font with its origin on the baseline
-    // at (x, baseline). False when no font is selected. Glyphs above Qt's
-    // cached size are drawn from masks that the font cache keeps.
+    // at (x, baseline). False when no font is selected. Glyphs are drawn
+    // from masks that the font cache keeps, the same pixels as Qt draws.
     bool glyph(int x, int baseline, std::uint32_t glyphIndex);
 
 private:
+    // A row of `rgb` in the target's pixel format, as wide as the target.
+    const std::uint8_t* colourRow(QRgb rgb);
+    // Sets pixels [from, to) of row y to `rgb`, cut to the target.
+    void span(int y, int from, int to, QRgb rgb);
     void blitMask(const GlyphMask& mask, int x, int baseline);
 
     // Outlines `outer` with the pen (a band of the pen's width inside it)
@@ -107,9 +119,14 @@ private:
     QGlyphRun m_run;
     quint32 m_glyphIndex[1] = {};
     QPointF m_glyphOrigin;
-    // A row of the text colour that glyph masks copy their runs from.
-    std::vector<std::uint8_t> m_runPixels;
-    QRgb m_runColour = 0;
+    // Rows of the colours drawn last, as wide as the target, that fills,
+    // lines and glyph masks copy from.
+    struct ColourRow {
+        QRgb rgb = 0;
+        std::vector<std::uint8_t> pixels;
+    };
+    static constexpr std::size_t kColourRows = 16;
+    std::vector<ColourRow> m_colourRows;
 };
 
 // 0x00BBGGRR to a QColor.

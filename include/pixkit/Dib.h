@@ -36,6 +36,21 @@ struct DibInfoHeader {
     std::uint32_t clrImportant = 0;
 };
 
+// The pixel memory of bitmaps. Large bitmaps (a page drawn three times
+// larger is some 40 MB) are placed on huge-page boundaries, backed by huge
+// pages where the kernel has them, and the last one freed is kept for the
+// next that it can hold; any thread may allocate and free.
+struct PIXKIT_API PixelAllocator {
+    using value_type = std::uint8_t;
+    template <typename>
+    struct rebind {
+        using other = PixelAllocator; // bytes only
+    };
+    std::uint8_t* allocate(std::size_t n);
+    void deallocate(std::uint8_t* p, std::size_t n) noexcept;
+    bool operator==(const PixelAllocator&) const = default;
+};
+
 class PIXKIT_API Dib {
 public:
     Dib(const DibInfoHeader& header, std::vector<RgbQuad> palette);
@@ -66,7 +81,7 @@ private:
     DibInfoHeader m_header;
     std::vector<RgbQuad> m_palette;
     int m_stride;
-    std::vector<std::uint8_t> m_pixels;
+    std::vector<std::uint8_t, PixelAllocator> m_pixels;
 };
 
 using DibHandle = std::unique_ptr<Dib>;

@@ -32,6 +32,7 @@
 
 namespace qalora {
 class DataFile;
+class PictureCache;
 class SearchPattern;
 }
 
@@ -338,6 +339,8 @@ private:
     // the next one of the same size: fresh memory of that size costs more to
     // fault in than the whole drawing. One bitmap, freed with the object.
     DibHandle m_largeDrawing;
+    // The pictures of the pages drawn so far, stretched to their size.
+    std::unique_ptr<qalora::PictureCache> m_pictures;
     // The footer blocks drawn so far, each with the height it was drawn for:
     // one bitmap a block, replaced when another height is asked for.
     static constexpr int kFooterBlocks = qdf::kFooterBlockCount;

@@ -8,12 +8,16 @@
 #include "support/TestFonts.h"
 
 #include <QFile>
+#include <QGlyphRun>
+#include <QPainter>
 #include <QFontDatabase>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <fstream>
+#include <string>
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -282,6 +286,53 @@ TEST(CanvasGlyph, DrawsTheOutlineOfTheIndexedGlyph)
     EXPECT_NEAR(right, kX + outline.right(), 2);
     EXPECT_NEAR(top, kBaseline + outline.top(), 2);
     EXPECT_NEAR(bottom, kBaseline + outline.bottom(), 2);
+}
+
+// Glyphs of Qt's cached sizes come from masks too; the pixels are those of
+// the glyph run that Qt's painter draws at the same place, over several
+// sizes and letters, at origins inside the bitmap and cut at its edges.
+TEST(CanvasGlyph, SmallGlyphsMatchTheGlyphRunDrawn)
+{
+    CPixkit kit;
+    kit.installFont(ByteBlock(readTestFile(kAmiriQuranPath)));
+    GlyphFontCache fonts;
+    struct Origin {
+        int x, baseline;
+    };
+    const Origin origins[] = {{40, 60}, {-7, 60}, {70, 8}, {88, 95}};
+    for (const int size : {9, 14, 23, 40, 55, 64}) {
+        const FontSpec spec{kAmiriQuranFamily, size};
+        const QRawFont* raw = fonts.find(spec);
+        ASSERT_NE(raw, nullptr);
+        for (const quint32 glyph : raw->glyphIndexesForString(QStringLiteral("\u0643\u0644\u0647\u06DD\u0628"))) {
+            for (const Origin& o : origins) {
+                SCOPED_TRACE("size " + std::to_string(size) + " glyph " + std::to_string(glyph) + " at "
+                             + std::to_string(o.x) + "," + std::to_string(o.baseline));
+                DibHandle ours = CPixkit::Px_CreateDib(100, 100, nullptr, nullptr, 24, 0);
+                DibHandle painted = CPixkit::Px_CreateDib(100, 100, nullptr, nullptr, 24, 0);
+                {
+                    Canvas c(*ours, fonts);
+                    c.fill({0, 0, 100, 100}, 0xE6FFFF);
+                    ASSERT_TRUE(c.selectFont(spec));
+                    c.setTextColour(0x00112233);
+                    ASSERT_TRUE(c.glyph(o.x, o.baseline, glyph));
+                }
+                {
+                    QImage image = painted->image();
+                    QPainter painter(&image);
+                    painter.fillRect(QRect(0, 0, 100, 100), toQColor(0xE6FFFF));
+                    painter.setPen(toQColor(0x00112233));
+                    QGlyphRun run;
+                    run.setRawFont(*raw);
+                    const QPointF origin;
+                    run.setRawData(&glyph, &origin, 1);
+                    painter.drawGlyphRun(QPointF(o.x, o.baseline), run);
+                }
+                for (int y = 0; y < 100; ++y)
+                    ASSERT_EQ(std::memcmp(ours->row(y), painted->row(y), 300), 0) << "row " << y;
+            }
+        }
+    }
 }
 
 TEST(CanvasGlyph, MissingFaceFailsAndDrawsNothing)
