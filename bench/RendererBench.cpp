@@ -80,7 +80,7 @@ void turn(benchmark::State& state, bool twoPages, int distance)
             // Back to the start of the run, untimed.
             page = 101;
             ask(page);
-            renderer.waitUntilStopped();
+            renderer.waitUntilIdle();
             page = static_cast<short>(page + distance * (twoPages ? 2 : 1));
         }
         const int before = view.repaints();
@@ -88,7 +88,7 @@ void turn(benchmark::State& state, bool twoPages, int distance)
         ask(page);
         const Clock::time_point handed = view.waitFor(before + (distance == 1 ? 1 : 2));
         state.SetIterationTime(std::chrono::duration<double>(handed - start).count());
-        renderer.waitUntilStopped();
+        renderer.waitUntilIdle();
         if (distance == 1 && view.repaints() != before + 1)
             state.SkipWithError("the turn was drawn, not handed over");
     }

@@ -63,9 +63,13 @@ DibHandle Qalora::GetMainText(short page, const PageStyle& style)
                                       static_cast<std::uint16_t>(style.colourFilter)});
         painter.useColours(table);
         if (style.words)
-            for (const QDFLineTree& line : main.lines)
+            for (const QDFLineTree& line : main.lines) {
+                // A drawing that is called off stops at the next line.
+                if (antiAlias && m_cancel && m_cancel->load() > 0)
+                    return nullptr;
                 for (const QDFWordTree& word : line.words)
                     painter.drawWord(word, line.line.baseline, frame.marginX, frame.marginY);
+            }
 
         if (page >= 3) {
             const RasterOp op = partialFirst ? RasterOp::And : RasterOp::Copy;

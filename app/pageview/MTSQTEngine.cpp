@@ -28,7 +28,7 @@ MTSQTEngine::~MTSQTEngine()
         const std::lock_guard lock(m_renderLock);
         stopDrawingAhead();
     }
-    waitUntilStopped();
+    waitUntilIdle();
     {
         const std::lock_guard lock(m_renderLock);
         m_quit = true;
@@ -39,6 +39,12 @@ MTSQTEngine::~MTSQTEngine()
 }
 
 void MTSQTEngine::waitUntilStopped()
+{
+    std::unique_lock lock(m_renderLock);
+    m_stopped.wait(lock, [this] { return state() < 0; });
+}
+
+void MTSQTEngine::waitUntilIdle()
 {
     std::unique_lock lock(m_renderLock);
     m_stopped.wait(lock, [this] { return state() < 0 && !m_drawingAhead && !m_aheadWanted; });
@@ -86,15 +92,37 @@ void MTSQTEngine::switchMode(int mode)
         const std::lock_guard lock(m_renderLock);
         stopDrawingAhead();
     }
-    waitUntilStopped();
+    waitUntilIdle();
     m_mode.store(mode);
+}
+
+MTSQTEngine::EngineUse::EngineUse(MTSQTEngine& owner) : m_owner(owner)
+{
+    // Told before waiting: a drawing ahead that holds the engine stops at
+    // its next line.
+    m_owner.m_engineWanted.fetch_add(1);
+    m_owner.m_aheadCancel.store(1);
+    m_lock = std::unique_lock(m_owner.m_engineLock);
+}
+
+MTSQTEngine::EngineUse::~EngineUse()
+{
+    m_lock.unlock();
+    m_owner.m_lastEngineUse.store(std::chrono::steady_clock::now().time_since_epoch().count());
+    m_owner.m_engineWanted.fetch_sub(1);
+    // Without the render lock, which a paint that uses the engine may be
+    // holding; the worker waiting for the engine looks again every few
+    // milliseconds, so a wake-up it misses costs no more than that.
+    m_owner.m_wakeUp.notify_all();
 }
 
 void MTSQTEngine::stopDrawingAhead()
 {
     m_aheadWanted = false;
+    ++m_aheadStops;
     m_aheadCancel.store(1);
     m_stopped.notify_all();
+    m_wakeUp.notify_all();
 }
 
 PageStyle MTSQTEngine::drawnStyle(const QuranRequest& r, bool final, const CancelFlag* cancel) const
@@ -328,6 +356,7 @@ void MTSQTEngine::drawAhead()
 {
     QuranRequest r;
     std::uint64_t number = 0;
+    std::uint64_t stops = 0;
     std::vector<short> pages;
     {
         const std::lock_guard lock(m_renderLock);
@@ -335,42 +364,69 @@ void MTSQTEngine::drawAhead()
             return;
         r = m_quran;
         number = m_quranNumber;
+        stops = m_aheadStops;
         // The next page (or pair) first: readers turn forwards more often.
         const int step = r.style.twoPages ? 2 : 1;
+        // The opening pages are not drawn ahead: their frame picture is one
+        // long drawing that cannot be called off, and would keep the engine
+        // from the window meanwhile.
         for (const int page : {r.page + step, r.page - step})
-            if (page >= 1 && page <= qdf::kPages)
+            if (page >= kFirstPageDrawnAhead && page <= qdf::kPages)
                 pages.push_back(static_cast<short>(page));
         m_aheadWanted = false;
         m_drawingAhead = true;
     }
-    for (const short page : pages) {
+    for (std::size_t i = 0; i < pages.size();) {
+        const short page = pages[i];
         PageStyle style;
         PageKey key;
         {
-            const std::lock_guard lock(m_renderLock);
-            if (number != m_quranNumber || state() > 0 || m_quit)
+            std::unique_lock lock(m_renderLock);
+            // The window's thread has the engine first.
+            const auto calledOff = [&] { return stops != m_aheadStops || number != m_quranNumber || state() > 0 || m_quit; };
+            while (!calledOff()) {
+                const auto since = std::chrono::steady_clock::now()
+                                   - std::chrono::steady_clock::time_point(std::chrono::steady_clock::duration(m_lastEngineUse.load()));
+                if (m_engineWanted.load() == 0 && since >= kQuietBeforeAhead)
+                    break;
+                m_wakeUp.wait_for(lock, std::chrono::milliseconds(5));
+            }
+            if (calledOff())
                 break;
             style = drawnStyle(r, true, &m_aheadCancel);
             key = PageKey::of(page, style);
-            if (m_cache.contains(key))
+            if (m_cache.contains(key)) {
+                ++i;
                 continue;
+            }
             m_aheadCancel.store(0);
         }
         if (m_observer)
             m_observer(Drawing::Ahead, page);
         QDFPageShape_ shape;
         bool drawn = false;
-        // A neighbour that cannot be drawn is no error of the reader's: its
-        // own request will say why.
-        try {
+        bool interrupted = false;
+        {
             const std::lock_guard engine(m_engineLock);
-            drawn = m_engine->GetPage(page, 0, style, &shape);
-        } catch (const std::exception&) {
-            drawn = false;
+            // Asked for while this thread took the engine: give it back.
+            interrupted = m_engineWanted.load() > 0;
+            if (!interrupted) {
+                // A neighbour that cannot be drawn is no error of the
+                // reader's: its own request will say why.
+                try {
+                    drawn = m_engine->GetPage(page, 0, style, &shape);
+                } catch (const std::exception&) {
+                    drawn = false;
+                }
+                interrupted = !drawn && m_aheadCancel.load() > 0;
+            }
         }
         const std::lock_guard lock(m_renderLock);
         if (drawn && number == m_quranNumber)
             m_cache.put(key, std::move(shape));
+        // A drawing that gave way to the window's thread is made again.
+        if (!interrupted)
+            ++i;
     }
     {
         const std::lock_guard lock(m_renderLock);

@@ -28,6 +28,7 @@
 #include "qalora/Qalora.h"
 
 #include <atomic>
+#include <chrono>
 #include <condition_variable>
 #include <cstddef>
 #include <cstdint>
@@ -84,19 +85,25 @@ public:
     // of a memorisation exercise. Who changes it asks again with `force`.
     void setWordsHidden(bool hidden) { m_wordsHidden.store(hidden); }
 
-    // The page engine, held for the user-interface thread while the object lives.
+    // The page engine, held for the user-interface thread while the object
+    // lives. The window's thread comes before a drawing ahead: asking for the
+    // engine stops one within a line of the page, and none starts until the
+    // engine is given back.
     class EngineUse {
     public:
-        Qalora* operator->() const { return m_engine; }
-        Qalora& operator*() const { return *m_engine; }
+        EngineUse(const EngineUse&) = delete;
+        EngineUse& operator=(const EngineUse&) = delete;
+        ~EngineUse();
+        Qalora* operator->() const { return m_owner.m_engine.get(); }
+        Qalora& operator*() const { return *m_owner.m_engine; }
 
     private:
         friend class MTSQTEngine;
-        EngineUse(std::mutex& lock, Qalora* engine) : m_lock(lock), m_engine(engine) {}
+        explicit EngineUse(MTSQTEngine& owner);
+        MTSQTEngine& m_owner;
         std::unique_lock<std::mutex> m_lock;
-        Qalora* m_engine;
     };
-    EngineUse useEngine() { return EngineUse(m_engineLock, m_engine.get()); }
+    EngineUse useEngine() { return EngineUse(*this); }
 
     signed char state() const { return static_cast<signed char>(m_state.load()); }
     // What stopped the last drawing that failed on damaged data, or empty.
@@ -104,8 +111,11 @@ public:
     int mode() const { return m_mode.load(); }
     // How long opening the page engine took, in milliseconds.
     double openingMs() const { return m_openingMs; }
-    // Blocks until the worker has done all its work, the drawing ahead too.
+    // Blocks until the worker has done the work asked of it; a drawing ahead
+    // may still be going on.
     void waitUntilStopped();
+    // Blocks until the worker has done all its work, the drawing ahead too.
+    void waitUntilIdle();
 
     // Told, on the worker thread and outside every lock, of each drawing
     // before it starts. Set it before the first request.
@@ -187,7 +197,15 @@ private:
     PageCache m_cache;
     bool m_aheadWanted = false; // the request was drawn final: its neighbours may be drawn
     bool m_drawingAhead = false;
-    CancelFlag m_aheadCancel{0}; // raised by every request
+    std::uint64_t m_aheadStops = 0; // counts the requests and changes that called the drawing ahead off
+    CancelFlag m_aheadCancel{0}; // raised by every request and every use of the engine
+    std::atomic<int> m_engineWanted{0}; // the window's thread holds or awaits the engine
+    // When the window's thread last gave the engine back (steady clock ticks):
+    // a drawing ahead waits until the window has let the engine be a while,
+    // so that it does not take turns with a window that is busy with it.
+    std::atomic<std::int64_t> m_lastEngineUse{0};
+    static constexpr std::chrono::milliseconds kQuietBeforeAhead{200};
+    static constexpr int kFirstPageDrawnAhead = 3;
     DrawingObserver m_observer;
     // The worker: made by the first request, asleep while there is no work,
     // ended with the renderer.

@@ -146,7 +146,7 @@ TEST(DrawingAhead, ATurnAfterIdleIsHandedTheFinalBitmapsWithoutDrawing)
         q.width = 400;
         q.twoPages = c.twoPages;
         ask(renderer, view, q);
-        renderer.waitUntilStopped();
+        renderer.waitUntilIdle();
         EXPECT_EQ(renderer.cachedDrawings(), 2u) << "the next and the previous drawn ahead";
 
         const std::size_t drawn = log.size();
@@ -160,7 +160,7 @@ TEST(DrawingAhead, ATurnAfterIdleIsHandedTheFinalBitmapsWithoutDrawing)
         EXPECT_EQ(shown.back().width, q.width);
         EXPECT_EQ(shown.back().facing != nullptr, c.twoPages);
         EXPECT_GT(shown.back().footers, 0);
-        renderer.waitUntilStopped();
+        renderer.waitUntilIdle();
         EXPECT_EQ(view.shown().size(), handed + 1) << "no quick pass, no second repaint";
         const auto after = log.since(drawn);
         for (const auto& e : after)
@@ -177,7 +177,7 @@ TEST(DrawingAhead, ATurnAfterIdleIsHandedTheFinalBitmapsWithoutDrawing)
         MTSQTEngine fresh(QINDAR_DATA_DIR, firstId);
         RecordingView direct;
         ask(fresh, direct, q);
-        fresh.waitUntilStopped();
+        fresh.waitUntilIdle();
         ASSERT_TRUE(direct.bitmaps().main && view.bitmaps().main);
         EXPECT_TRUE(samePixels(*direct.bitmaps().main, *view.bitmaps().main));
         if (c.twoPages) {
@@ -219,7 +219,7 @@ TEST(DrawingAhead, EveryFieldThatChangesTheBitmapsKeysThem)
         renderer.setWordsHidden(false);
         Request q;
         ask(renderer, view, q, true);
-        renderer.waitUntilStopped();
+        renderer.waitUntilIdle();
         ASSERT_EQ(renderer.cachedDrawings(), 2u);
 
         const std::size_t drawn = log.size();
@@ -228,7 +228,7 @@ TEST(DrawingAhead, EveryFieldThatChangesTheBitmapsKeysThem)
         c.change(q, renderer);
         ask(renderer, view, q);
         EXPECT_EQ(view.shown().size() == handed + 1 && view.shown().back().ruled, c.served) << "handed over at once";
-        renderer.waitUntilStopped();
+        renderer.waitUntilIdle();
         EXPECT_EQ(drewForRequest(log.since(drawn), 10), !c.served);
     }
 }
@@ -240,21 +240,21 @@ TEST(DrawingAhead, AnOptionChangeDropsWhatWasDrawnAhead)
     RecordingView view;
     Request q;
     ask(renderer, view, q);
-    renderer.waitUntilStopped();
+    renderer.waitUntilIdle();
     ASSERT_EQ(renderer.cachedDrawings(), 2u);
 
     // The reader picks another text colour: the page is asked for again.
     Request changed = q;
     changed.ink = 0x00402010;
     ask(renderer, view, changed, true);
-    renderer.waitUntilStopped();
+    renderer.waitUntilIdle();
     EXPECT_EQ(renderer.cachedDrawings(), 2u) << "the neighbours in the new colour";
 
     // And back, without force, on a page drawn ahead in the first colour.
     const std::size_t drawn = log.size();
     q.page = 10;
     ask(renderer, view, q);
-    renderer.waitUntilStopped();
+    renderer.waitUntilIdle();
     EXPECT_TRUE(drewForRequest(log.since(drawn), 10)) << "a drawing in the old colour was handed over";
 }
 
@@ -310,7 +310,7 @@ TEST(DrawingAhead, TheCacheKeepsWithinItsCountAndBytes)
     for (short page = 100; page < 106; ++page) {
         q.page = page;
         ask(renderer, view, q);
-        renderer.waitUntilStopped();
+        renderer.waitUntilIdle();
         EXPECT_LE(renderer.cachedDrawings(), PageCache::kMaxEntries);
         EXPECT_LE(renderer.cachedBytes(), PageCache::kMaxBytes);
         EXPECT_GE(renderer.cachedDrawings(), 2u);
@@ -339,7 +339,7 @@ TEST(DrawingAhead, ARequestDuringADrawingAheadIsDrawnNext)
     far.page = 40;
     ask(renderer, view, far);
     requested.open();
-    renderer.waitUntilStopped();
+    renderer.waitUntilIdle();
 
     const auto events = log.since(0);
     ASSERT_GE(events.size(), 4u);
@@ -353,7 +353,7 @@ TEST(DrawingAhead, ARequestDuringADrawingAheadIsDrawnNext)
     Request back = q;
     back.page = 10;
     ask(renderer, view, back);
-    renderer.waitUntilStopped();
+    renderer.waitUntilIdle();
     EXPECT_TRUE(drewForRequest(log.since(drawn), 10));
 }
 
@@ -379,7 +379,7 @@ TEST(DrawingAhead, ATurnToAPageDrawnAheadWaitsForNoDrawing)
         Request q;
         ask(renderer, view, q);
         if (olderRequest) {
-            renderer.waitUntilStopped();
+            renderer.waitUntilIdle();
             Request older = q;
             older.page = 50;
             ask(renderer, view, older);
@@ -394,7 +394,7 @@ TEST(DrawingAhead, ATurnToAPageDrawnAheadWaitsForNoDrawing)
         EXPECT_TRUE(shown.back().ruled);
         const Dib* served = shown.back().main;
         released.open();
-        renderer.waitUntilStopped();
+        renderer.waitUntilIdle();
 
         // Nothing of the older drawing reached the view after the turn.
         EXPECT_EQ(view.shown().size(), handed + 1);

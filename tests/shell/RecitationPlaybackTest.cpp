@@ -35,7 +35,11 @@ TEST_F(RecitationPlayback, ThePageFollowsThePlayerAcrossAPageTurnAndStopKeepsThe
         settle();
 
         frame->command(cmd::Play);
-        ASSERT_TRUE(waitFor([&] { return frame->reciting() && !view().navigationBar().controlsEnabled(); }, 5))
+        // Started: the frame went into its reciting state, or (when the
+        // window was too busy to see that state between two segments) the
+        // recitation has already moved on.
+        ASSERT_TRUE(waitFor([&] { return (frame->reciting() && !view().navigationBar().controlsEnabled())
+                                          || frame->recitationAyaId() > table().GetId(2, 5); }, 5))
             << "the player reported that it started";
         ASSERT_TRUE(waitFor([&] { return frame->recitationAyaId() >= table().GetId(2, 7); }, 20))
             << "the recitation went on past 2:6";

@@ -10,13 +10,13 @@
 #include "shell/MainFrame.h"
 #include "skins/SkinLibrary.h"
 #include "support/SyntheticReciter.h"
+#include "support/WaitFor.h"
 
 #include "voxline/SectionTimings.h"
 #include "voxline/TableReader.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -89,12 +89,7 @@ protected:
     // Runs the event loop until `done` or `seconds` have passed.
     bool waitFor(const std::function<bool()>& done, int seconds)
     {
-        QElapsedTimer clock;
-        clock.start();
-        while (!done() && clock.elapsed() < seconds * 1000)
-            QTest::qWait(10);
-        settle();
-        return done();
+        return support::waitFor(done, seconds, [this] { settle(); });
     }
 
     PageView& view() { return frame->pageView(); }

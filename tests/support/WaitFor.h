@@ -1,6 +1,8 @@
 #pragma once
 // Runs the event loop of a window test until a condition holds or a time
-// has passed, then lets `settle` bring the windows up to date.
+// has passed, then lets `settle` bring the windows up to date. It answers
+// whether the condition was reached: a passing state (a recitation between
+// two segments) may have moved on while the windows settled.
 
 #include <QElapsedTimer>
 #include <QTest>
@@ -13,10 +15,13 @@ inline bool waitFor(const std::function<bool()>& done, int seconds, const std::f
 {
     QElapsedTimer clock;
     clock.start();
-    while (!done() && clock.elapsed() < seconds * 1000)
+    bool reached = done();
+    while (!reached && clock.elapsed() < seconds * 1000) {
         QTest::qWait(20);
+        reached = done();
+    }
     settle();
-    return done();
+    return reached;
 }
 
 } // namespace support
